@@ -1,0 +1,46 @@
+# Sourced by the build-and-test and run scripts: makes the Wine prefix, starts Xvfb and a
+# persistent wineserver, and stops both by their own process ids when the calling script exits.
+# Needs: $top (the project folder) and $build (the build folder).
+
+export WINEPREFIX="$build/wineprefix"
+export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+wine_session_xvfb_pid=""
+wine_session_volume=""
+wine_session_stop() {
+  WINEPREFIX="$build/wineprefix" wineserver -k >/dev/null 2>&1 || true
+  if [ -n "$wine_session_volume" ]; then
+    rm -f "$WINEPREFIX/dosdevices/s:"
+    rm -rf "$wine_session_volume"
+  fi
+  if [ -n "$wine_session_xvfb_pid" ]; then
+    kill "$wine_session_xvfb_pid" 2>/dev/null || true
+    wait "$wine_session_xvfb_pid" 2>/dev/null || true
+  fi
+}
+trap wine_session_stop EXIT
+
+# A free display number of our own.
+n=91
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+wine_session_xvfb_pid=$!
+for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+[ -e "/tmp/.X11-unix/X$n" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$n"
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "-- making the Wine prefix"
+  LANG=zh_CN.UTF-8 wineboot -i >/dev/null 2>&1
+  # A crashing program ends at once instead of waiting in the crash dialog.
+  LANG=zh_CN.UTF-8 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  wineserver -w
+fi
+wineserver -p >/dev/null 2>&1 || true
+# Start Wine's own services now, detached from any pipe: started by the first test program they
+# would inherit its output pipe and keep ctest waiting for its end.
+LANG=zh_CN.UTF-8 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+
+# Drive S: lies on another filesystem (memory) than the build folder: tests move files across volumes.
+wine_session_volume=$(mktemp -d /dev/shm/tt-volume.XXXXXX)
+ln -sfn "$wine_session_volume" "$WINEPREFIX/dosdevices/s:"
