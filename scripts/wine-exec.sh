@@ -7,4 +7,6 @@ export WINEARCH=win32
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export LANG=zh_CN.UTF-8
-exec wine "$@"
+# Without a glibc locale for it, Wine takes the code page from LC_ALL only (LANG alone gives 1252);
+# set for Wine alone, so that this shell does not complain about the missing locale.
+exec env LC_ALL=zh_CN.UTF-8 wine "$@"
