@@ -1,0 +1,202 @@
+#include "AssertionRecorder.h"
+
+#include "etltext.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// GBK characters whose trail byte is an ASCII character that matters to a parser.
+const char kTrailBackslash[] = "\x81\x5C";  // trail byte '\'
+const char kTrailBracket[] = "\x81\x5D";    // trail byte ']'
+const char kZhong[] = "\xD6\xD0";            // an ordinary GBK character
+
+// The number of UTF-16 characters that code page 936 makes of the bytes.
+int characters_in_936(const std::string& bytes)
+{
+    return MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()),
+                               nullptr, 0);
+}
+
+} // namespace
+
+TEST(Text, RunsUnderCodePage936)
+{
+    EXPECT_EQ(936u, GetACP());
+    for (const char* c : {kTrailBackslash, kTrailBracket, kZhong})
+        EXPECT_EQ(1, characters_in_936(c)) << "not one GBK character: " << c;
+}
+
+TEST(Text, LengthsAndCopies)
+{
+    EXPECT_EQ(0, textLength(""));
+    EXPECT_EQ(5, textLength("ab\xD6\xD0z"));
+    EXPECT_EQ(3, textWideLength(L"abc"));
+    EXPECT_EQ(0, textWideLength(L""));
+
+    const struct { const char* src; int count; const char* expected; int copied; } cases[] = {
+        {"abcdef", 3, "abc", 3}, {"ab", 10, "ab", 2}, {"abc", 0, "", 0}, {"", 4, "", 0},
+    };
+    for (const auto& c : cases) {
+        char buffer[16];
+        std::memset(buffer, '#', sizeof buffer);
+        EXPECT_EQ(c.copied, textCopy(buffer, c.src, c.count)) << c.src;
+        EXPECT_STREQ(c.expected, buffer);
+    }
+    char all[16];
+    textCopyAll(all, "whole");
+    EXPECT_STREQ("whole", all);
+}
+
+// Stepping over "a" + GBK(trail '\') + "\" + GBK(trail ']') + "]" + lead byte at the end.
+TEST(Text, GbkSteppingOverTrailBytesThatLookLikeAscii)
+{
+    const std::string text = std::string("a") + kTrailBackslash + "\\" + kTrailBracket + "]" + "\x81";
+    const char* head = text.c_str();
+    const int starts[] = {0, 1, 3, 4, 6, 7};
+
+    int i = 0;
+    for (const char* p = head; *p != '\0'; p = textNext(p), ++i) {
+        ASSERT_LT(i, 6);
+        EXPECT_EQ(starts[i], p - head);
+    }
+    EXPECT_EQ(6, i);
+    EXPECT_EQ(nullptr, textNext(head + text.size()));
+
+    const char* p = head + text.size();
+    for (int k = 5; k >= 0; --k) {
+        p = textPrev(head, p);
+        ASSERT_NE(nullptr, p);
+        EXPECT_EQ(starts[k], p - head) << k;
+    }
+    EXPECT_EQ(nullptr, textPrev(head, head));
+
+    EXPECT_TRUE(textIsDoubleByte(head + 1));
+    EXPECT_FALSE(textIsDoubleByte(head + 3));
+    EXPECT_FALSE(textIsDoubleByte(head + 7));  // a lead byte before the NUL stands alone
+    EXPECT_EQ(0x5C81, textGetChar(head + 1));
+    EXPECT_EQ(0x5D81, textGetChar(head + 4));
+    EXPECT_EQ('\\', textGetChar(head + 3));
+    EXPECT_EQ(0xFF81, textGetChar(head + 7));  // sign-extended
+
+    EXPECT_EQ(head + 3, textFindChar(head, '\\'));
+    EXPECT_EQ(head + 6, textFindChar(head, ']'));
+    EXPECT_EQ(head + 4, textFindChar(head, 0x5D81));
+    EXPECT_EQ(nullptr, textFindChar(head, 'z'));
+    EXPECT_EQ(head + 3, textFindOneOf(head, "]\\"));
+    EXPECT_EQ(head + 1, textFindOneOf(head, kTrailBackslash));
+    EXPECT_EQ(head, textFindOneOf(head, head));
+    EXPECT_EQ(nullptr, textFindOneOf(head, "xyz"));
+}
+
+TEST(Text, SkipAndSkipBack)
+{
+    const std::string text = std::string(" \t") + kZhong + "x  \t";
+    const char* head = text.c_str();
+    EXPECT_EQ(head + 2, textSkip(head, " \t"));
+    EXPECT_EQ(head + text.size(), textSkip(head, head));
+    EXPECT_EQ(head + 5, textSkipBack(head, head + text.size(), " \t"));
+    EXPECT_EQ(head, textSkipBack(head, head + 2, " \t"));
+    EXPECT_EQ(head + 4, textSkipBack(head, head + 5, "x"));
+
+    // A GBK character whose trail byte is in the set is not cut.
+    const std::string gbk = std::string("a") + kTrailBackslash;
+    EXPECT_EQ(gbk.c_str() + 3, textSkipBack(gbk.c_str(), gbk.c_str() + 3, "\\"));
+    EXPECT_EQ(gbk.c_str() + 1, textSkip(gbk.c_str(), "a\\"));
+}
+
+TEST(Text, CompareNoCase)
+{
+    const std::string zhong = kZhong;
+    const std::string other = "\xD6\xD1";
+    const struct { std::string a, b; int sign; } cases[] = {
+        {"Key", "KEY", 0}, {"key", "kez", -1}, {"a", "", 1}, {"", "a", -1}, {"", "", 0},
+        {"ABC", "abd", -1}, {"[x]", "[X]", 0},
+        {zhong, zhong, 0}, {zhong, other, -1}, {"a" + zhong, "A" + zhong, 0},
+        // Units compare as trail * 256 + lead against the sign-extended lone byte 0xFFD6.
+        {zhong, "\xD6", -1},
+    };
+    for (const auto& c : cases) {
+        const int result = textCompareNoCase(c.a.c_str(), c.b.c_str());
+        EXPECT_EQ(c.sign, (result > 0) - (result < 0)) << "'" << c.a << "' vs '" << c.b << "'";
+    }
+    // A double-byte character is never folded, even when its trail byte is a letter.
+    const std::string lowerTrail = "\x81\x61", upperTrail = "\x81\x41";
+    EXPECT_NE(0, textCompareNoCase(lowerTrail.c_str(), upperTrail.c_str()));
+    // Letters fold to upper case: '[' lies between 'Z' and 'a'.
+    EXPECT_EQ('[' - 'A', textCompareNoCase("[", "a"));
+    EXPECT_EQ(-1, textCompareNoCase("a", "B"));
+}
+
+TEST(Text, CharacterClasses)
+{
+    for (WORD ch : {' ', '\n', '\r', '\t'}) EXPECT_TRUE(textIsSpace(ch)) << ch;
+    for (WORD ch : {WORD('\v'), WORD('\f'), WORD('a'), WORD(0), WORD(0xA1A1)}) EXPECT_FALSE(textIsSpace(ch)) << ch;
+    for (WORD ch = '0'; ch <= '9'; ++ch) EXPECT_TRUE(textIsDigit(ch));
+    for (WORD ch : {WORD('/'), WORD(':'), WORD('a'), WORD(0xB3A3)}) EXPECT_FALSE(textIsDigit(ch));
+    EXPECT_EQ('A', textToUpper('a'));
+    EXPECT_EQ('Z', textToUpper('z'));
+    EXPECT_EQ('[', textToUpper('['));
+    EXPECT_EQ(0x6181, textToUpper(0x6181));
+    EXPECT_EQ(0xFFE1, textToUpper(0xFFE1));
+}
+
+TEST(Text, NumbersAndPrintf)
+{
+    long value = 0;
+    const char* text = "  -42xyz";
+    EXPECT_EQ(text + 5, textToLong(text, &value, 10));
+    EXPECT_EQ(-42, value);
+    EXPECT_EQ(255, textToInt("ff", 16));
+    EXPECT_EQ(7, textToInt("111", 2));
+    EXPECT_EQ(0, textToInt("zz", 10));
+    EXPECT_EQ(text + 5, textToLong(text, nullptr, 10));
+
+    char buffer[8];
+    auto print = [&](int count, const char* format, ...) {
+        va_list args;
+        va_start(args, format);
+        int n = textPrintf(buffer, count, format, args);
+        va_end(args);
+        return n;
+    };
+    EXPECT_EQ(5, print(8, "%d-%s", 12, "ab"));
+    EXPECT_STREQ("12-ab", buffer);
+
+    AssertionRecorder asserts;
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(3, print(4, "%s", "overlong"));
+    EXPECT_STREQ("ove", buffer);
+    EXPECT_EQ('#', buffer[4]) << "the write went past the count";
+    EXPECT_EQ("nWrite < nCount", asserts.take());
+}
+
+TEST(Text, NullArgumentsAreReported)
+{
+    AssertionRecorder asserts;
+    const struct { std::string expected; void (*call)(); } cases[] = {
+        {"lpszText != NULL", [] { EXPECT_EQ(0, textLength(nullptr)); }},
+        {"lpszText != NULL", [] { EXPECT_EQ(0, textWideLength(nullptr)); }},
+        {"lpszSrc != NULL && lpszDes != NULL", [] { EXPECT_EQ(0, textCopy(nullptr, "a", 1)); }},
+        {"lpszSrc != NULL && lpszDes != NULL", [] { textCopyAll(nullptr, "a"); }},
+        {"szThis != NULL", [] { EXPECT_FALSE(textIsDoubleByte(nullptr)); }},
+        {"szText != NULL", [] { EXPECT_EQ(0, textGetChar(nullptr)); }},
+        {"szThis != NULL && szHead != NULL && szThis >= szHead",
+         [] { const char* t = "ab"; EXPECT_EQ(nullptr, textPrev(t + 1, t)); }},
+        {"lpszText != NULL && ch != '\\0'", [] { EXPECT_EQ(nullptr, textFindChar("abc", 0)); }},
+        {"lpszText != NULL && !textEMPTY(lpszTarget)", [] { EXPECT_EQ(nullptr, textFindOneOf("abc", "")); }},
+        {"lpszText != NULL && !textEMPTY(lpszSkip)", [] { textSkip("abc", nullptr); }},
+        {"lpszText != NULL && lpszEnding >= lpszText && !textEMPTY(lpszSkip)",
+         [] { const char* t = "ab"; textSkipBack(t + 1, t, " "); }},
+        {"s1 != NULL && s2 != NULL", [] { EXPECT_EQ(0, textCompareNoCase("a", nullptr)); }},
+        {"lpszText != NULL && ibase >= 2 && ibase < 36", [] { textToInt("10", 36); }},
+        {"lpszText != NULL && ibase >= 2 && ibase < 36", [] { textToInt("10", 0); }},
+    };
+    for (const auto& c : cases) {
+        c.call();
+        EXPECT_EQ(c.expected, asserts.take());
+    }
+}
