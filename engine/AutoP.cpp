@@ -1,4 +1,5 @@
 #include "AutoP.h"
+#include "ProgramFolder.h"
 
 #include <windows.h>
 
@@ -60,13 +61,9 @@ void AutoP::GetSettings(AutoPSettings& s)
 
 std::string AutoP::GetTempDir()
 {
-    char module[MAX_PATH + 1] = {0};
-    GetModuleFileNameA(nullptr, module, MAX_PATH);
-    std::string path(module);
-    const std::string::size_type slash = path.rfind('\\');
-    if (slash == std::string::npos) return "C:\\tmp";
-    path.erase(slash);
-    path += "\\tmp";
+    const std::string folder = ProgramFolder();
+    if (folder.empty()) return "C:\\tmp";
+    const std::string path = folder + "\\tmp";
     if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
         CreateDirectoryA(path.c_str(), nullptr);
     return path;

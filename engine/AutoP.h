@@ -24,8 +24,33 @@ public:
     // The work folder beside the program ("tmp"), created when missing.
     std::string GetTempDir();
 
+    // Runs one job: mode 0 to 5; the output name (a file name in the destination for modes 0 to
+    // 3, a full path for mode 5); the input method of mode 4 (true = worksheet rows).
+    bool Convert(int nMode, std::string strDestName, bool bFileImport);
+
+    // An R1 (0) or R2 (1) template into one R7 file named strDestName in the destination.
+    bool ConvertTemplate(const std::string& strDestName, int nGeneration);
+    // The R7 key of an old parameter; empty when the table has none.
+    std::string ReverseLookup(const std::string& path, const std::string& section, const std::string& key);
+
+    // One file per device from the R7 template: named by the MAC, or by an imported row.
+    bool GenerateMacCfg(const std::string& strMac);
+    bool GenerateFromImport();
+    bool GenerateImportCfg(const std::string& name, const std::string& prefix, const std::string& account,
+                           std::string headers[50], std::string cells[50], int nColumns);
+
     // Replaces the file by its AES-128 encrypted form under the engine's key.
     bool EncryptFile(const std::string& path);
+
+    // Asks before an existing output is replaced: 0 no such file, 1 Yes, -1 No, 2 Yes to all,
+    // -2 No to all, 4 the prompt was closed.
+    int AskOverwrite(const std::string& path);
+    // True when the file already is an R7 file. An old template with a UTF-8 mark is copied
+    // without it into the work folder and `path` then names the copy.
+    bool ReadModelVersion(std::string& path);
+    // Loads the translation table of generation 0 (R1) or 1 (R2): the XML beside the program,
+    // else its encrypted form decrypted into the work folder for the load.
+    bool LoadTranslator(int nGeneration);
 
     // Old parameters without a one-to-one R7 counterpart, rewritten in place before the lookup.
     // True when key names one of the six firmware fields of an R1 "firmware" section; that field
@@ -63,6 +88,13 @@ public:
     // The last overwrite answer, carried through one job.
     int nOverwriteAnswer;
 };
+
+// Moves `from` onto `to`, replacing it; also between volumes.
+bool ReplaceByRename(const std::string& from, const std::string& to);
+// Writes a copy of `from` without a leading UTF-8 mark, up to its first NUL byte, to `to`.
+bool StripUtf8Bom(const char* from, const char* to);
+// True when the section name begins with one of the R2 tags "cfg:", "bin:", "rom:", "ini:", "psw:".
+bool IsTaggedSection(const std::string& name);
 
 // Writes the decryption of `input` into `output` under the first 16 characters of `key`.
 bool DecryptFile(const std::string& input, const std::string& output, const char* key);
