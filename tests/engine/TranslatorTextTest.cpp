@@ -55,7 +55,9 @@ TEST(TranslatorMatchMask, Cases)
         const bool matched = MatchMask(c.mask, c.range, c.pattern, c.text, n, c.relative);
         SCOPED_TRACE(std::string(c.pattern) + " / " + c.text + " range " + c.range);
         EXPECT_EQ(c.n != kNoMatch, matched);
-        if (c.n != kNoMatch) EXPECT_EQ(c.n, n);
+        if (c.n != kNoMatch) {
+            EXPECT_EQ(c.n, n);
+        }
     }
 }
 
