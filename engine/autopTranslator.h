@@ -91,6 +91,9 @@ public:
     std::string Reverse(const char* path, const char* section, const char* key);
     std::string GetNote(const char* name);
 
+    // The top-level objects, in document order.
+    const std::list<stAutopObj*>& Objects() const { return m_lstObjects; }
+
 private:
     autopTranslator() = default;
     autopTranslator(const autopTranslator&) = delete;
