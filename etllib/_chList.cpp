@@ -22,10 +22,12 @@ void** _chList::insert(iterator it)
     return &pNode->m_pValue;
 }
 
-void _chList::push_back(void* pValue)
+BOOL _chList::push_back(void* pValue)
 {
     void** ppSlot = insert(end());
-    if (ppSlot != NULL) *ppSlot = pValue;
+    if (ppSlot == NULL) return FALSE;
+    *ppSlot = pValue;
+    return TRUE;
 }
 
 void _chList::erase(iterator it)

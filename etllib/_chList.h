@@ -45,7 +45,8 @@ public:
 
     // A new node in front of `it`; answers its value slot, or NULL when memory ran out.
     void** insert(iterator it);
-    void push_back(void* pValue);
+    // FALSE when memory ran out.
+    BOOL push_back(void* pValue);
     // Unlinks the node and gives it back to the pool; the root (end) is refused.
     void erase(iterator it);
     void clear();
