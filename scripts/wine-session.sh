@@ -36,6 +36,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   LANG=zh_CN.UTF-8 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
   wineserver -w
 fi
+# No window manager runs on Xvfb: windows left to one make Wine wait 2 s for it on every hide.
+if ! grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+  LANG=zh_CN.UTF-8 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  wineserver -w
+fi
 wineserver -p >/dev/null 2>&1 || true
 # Start Wine's own services now, detached from any pipe: started by the first test program they
 # would inherit its output pipe and keep ctest waiting for its end.
