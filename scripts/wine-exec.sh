@@ -7,4 +7,6 @@ export WINEARCH=win32
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export LANG=zh_CN.UTF-8
-exec wine "$@"
+# Wine takes the ANSI code page from LC_CTYPE: LANG alone gives 1252 where the C library has no
+# zh_CN locale. Passed through env so that this shell does not try to switch to it itself.
+exec env LC_ALL=zh_CN.UTF-8 wine "$@"
