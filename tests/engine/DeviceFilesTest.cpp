@@ -233,7 +233,7 @@ TEST_F(DeviceFiles, RefusedTemplateIsReportedOncePerJob)
 }
 
 // Existing outputs A and C, new outputs B and D; the buttons answer A's prompt, then C's when
-// it is asked.
+// it is asked. A "to all" answer stays stored; otherwise the new D is asked about last (0).
 TEST_F(DeviceFiles, OverwriteAnswersCarryThroughTheJob)
 {
     const std::string fresh = Crlf(kTemplate);
@@ -243,9 +243,9 @@ TEST_F(DeviceFiles, OverwriteAnswersCarryThroughTheJob)
         bool replaceA, replaceC;
         int stored;
     } cases[] = {
-        {"Yes, Yes", {{Yes()}, {Yes()}}, true, true, 1},
-        {"No, No", {{No()}, {No()}}, false, false, -1},
-        {"Yes, No", {{Yes()}, {No()}}, true, false, -1},
+        {"Yes, Yes", {{Yes()}, {Yes()}}, true, true, 0},
+        {"No, No", {{No()}, {No()}}, false, false, 0},
+        {"Yes, No", {{Yes()}, {No()}}, true, false, 0},
         {"No, Yes to all", {{No()}, {YesToAll()}}, false, true, 2},
         {"Yes to all", {{YesToAll()}}, true, true, 2},
         {"No to all", {{NoToAll()}}, false, false, -2},
@@ -337,6 +337,26 @@ TEST_F(DeviceFiles, FailedEncryptionFailsTheFile)
     ASSERT_NE(INVALID_HANDLE_VALUE, held) << GetLastError();
     CloseHandle(held);
     EXPECT_FALSE(FileExists(Out("A"))) << "no plain output may stay";
+}
+
+// The work folder lies beside the program; a destination on another volume is reached by copying.
+TEST_F(DeviceFiles, DestinationOnAnotherVolume)
+{
+    const std::string root = SecondVolumeRoot();
+    if (root.empty()) GTEST_SKIP() << "no second volume";
+    TempDir other(root);
+    engine.strDestPath = other.path() + "\\";
+    ASSERT_TRUE(WriteBytes(other.file("A.cfg"), "old A"));
+    {
+        DialogsInTurn dialogs({{Yes()}});
+        EXPECT_TRUE(engine.GenerateMacCfg("A"));
+        EXPECT_TRUE(engine.GenerateMacCfg("B"));
+        engine.lstImportRows = {"MAC,Line1.Label", "C,c"};
+        EXPECT_TRUE(engine.GenerateFromImport());
+    }
+    EXPECT_EQ(Crlf(kTemplate), ReadBytes(other.file("A.cfg")));
+    EXPECT_EQ(Crlf(kTemplate), ReadBytes(other.file("B.cfg")));
+    EXPECT_EQ(TemplateWith({{4, "account.1.line1.label=c"}}), ReadBytes(other.file("C.cfg")));
 }
 
 TEST_F(DeviceFiles, WorkFileThatCantBeMadeFailsWithoutMessage)
