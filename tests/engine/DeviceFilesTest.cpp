@@ -12,6 +12,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,9 +76,10 @@ std::string ControlTexts(HWND dialog)
     return texts;
 }
 
-// Answers the dialogs that a job shows, one after another, and fails the test on any dialog
-// beyond them. Each answer first records the texts of the dialog's controls; the next answerer
-// starts while the current dialog is up, so it waits for a dialog after this one.
+// Answers the dialogs that a job shows, one after another. Each answer first records the texts
+// of the dialog's controls; the next answerer starts while the current dialog is up, so it waits
+// for a dialog after this one. After the last answer every further dialog fails the test and is
+// destroyed, however many come, so that a job that shows too many never hangs.
 class DialogsInTurn
 {
 public:
@@ -85,26 +87,62 @@ public:
     {
         StartNext();
     }
+    ~DialogsInTurn()
+    {
+        if (m_guardTimer) KillTimer(nullptr, m_guardTimer);
+        Guards().erase(m_guardTimer);
+    }
+    DialogsInTurn(const DialogsInTurn&) = delete;
+    DialogsInTurn& operator=(const DialogsInTurn&) = delete;
+
     const std::vector<std::string>& Shown() const { return m_shown; }
 
 private:
+    static std::map<UINT_PTR, DialogsInTurn*>& Guards()
+    {
+        static std::map<UINT_PTR, DialogsInTurn*> guards;
+        return guards;
+    }
+    static void CALLBACK OnGuardTimer(HWND, UINT, UINT_PTR id, DWORD)
+    {
+        auto it = Guards().find(id);
+        if (it != Guards().end()) it->second->Guard();
+    }
+
     void StartNext()
     {
-        std::vector<ModalStep> steps;
         const size_t index = m_answerers.size();
-        if (index < m_answers.size()) {
-            steps.push_back(Look([this](HWND dialog) {
-                m_shown.push_back(ControlTexts(dialog));
-                StartNext();
-            }));
-            steps.insert(steps.end(), m_answers[index].begin(), m_answers[index].end());
+        if (index == m_answers.size()) {
+            m_known = ThreadDialogs();
+            m_guardTimer = SetTimer(nullptr, 0, 30, &DialogsInTurn::OnGuardTimer);
+            Guards()[m_guardTimer] = this;
+            return;
         }
+        std::vector<ModalStep> steps;
+        steps.push_back(Look([this](HWND dialog) {
+            m_shown.push_back(ControlTexts(dialog));
+            StartNext();
+        }));
+        steps.insert(steps.end(), m_answers[index].begin(), m_answers[index].end());
         m_answerers.push_back(std::make_unique<ModalAnswerer>(steps));
+    }
+
+    void Guard()
+    {
+        for (HWND dialog : ThreadDialogs()) {
+            if (std::find(m_known.begin(), m_known.end(), dialog) != m_known.end()) continue;
+            if (!IsWindowVisible(dialog)) continue;
+            m_known.push_back(dialog);
+            ADD_FAILURE() << "an unexpected dialog: " << ControlTexts(dialog);
+            DestroyWindow(dialog);
+        }
     }
 
     std::vector<std::vector<ModalStep>> m_answers;
     std::vector<std::string> m_shown;
     std::vector<std::unique_ptr<ModalAnswerer>> m_answerers;
+    std::vector<HWND> m_known;
+    UINT_PTR m_guardTimer = 0;
 };
 
 // The overwrite prompt's buttons.
@@ -158,6 +196,16 @@ protected:
         return static_cast<int>(SendDlgItemMessageA(dlg->m_hWnd, IDC_PROGRESS, PBM_GETPOS, 0, 0));
     }
     bool TemplateEditHasFocus() const { return GetFocus() == GetDlgItem(dlg->m_hWnd, IDC_TEMPLATE_PATH); }
+    // Puts the focus on a second control of the dialog, which the dialog gives it back after a
+    // message box: only the engine can move it to the template edit.
+    void FocusAnotherControl()
+    {
+        HWND other = CreateWindowExA(0, "BUTTON", "other", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 60, 20,
+                                     dlg->m_hWnd, nullptr, nullptr, nullptr);
+        ASSERT_NE(nullptr, other);
+        SetFocus(other);
+        ASSERT_EQ(other, GetFocus());
+    }
 
     TempDir dir;
     AutoP engine;
@@ -218,6 +266,7 @@ TEST_F(DeviceFiles, RefusedTemplateIsReportedOncePerJob)
             ASSERT_TRUE(WriteBytes(engine.strTemplatePath, c.text));
         }
         dlg->SetStatus("");
+        FocusAnotherControl();
         {
             DialogsInTurn dialogs({{ClickButton(IDOK)}});
             for (const char* mac : {"001122aabbc0", "001122aabbc1", "001122aabbc2"})
@@ -466,6 +515,7 @@ TEST_F(DeviceFiles, ImportRefusesEmptyLinesBeforeTheHeader)
 {
     ASSERT_TRUE(WriteBytes(engine.strTemplatePath, "\n\n#!version:1.0.0.1\nk = v\n"));
     engine.lstImportRows = {"MAC,K", "m1,a", "m2,b"};
+    FocusAnotherControl();
     {
         DialogsInTurn dialogs({{ClickButton(IDOK)}});
         EXPECT_FALSE(engine.GenerateFromImport());
