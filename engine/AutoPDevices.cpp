@@ -43,8 +43,9 @@ bool read_line(FILE* in, std::string& line)
     return !line.empty();
 }
 
-// Replaces a template line's value with the imported cell of the first column whose full key
-// (lower-cased) is the line's key.
+// An imported row as the template copy uses it: the full key of each column, lower-cased, and
+// the row's cells in the same order. A template line whose key is a column's full key takes the
+// cell of the first such column as its value.
 struct RowValues
 {
     std::vector<std::string> keys;
@@ -143,9 +144,22 @@ int overwrite_answer(AutoP& engine, const std::string& output)
     return engine.nOverwriteAnswer;
 }
 
+// Encrypts an output that this call has written, when the job has a key. A failed encryption
+// leaves no plain output behind and fails the file.
+bool encrypt_written(AutoP& engine, const std::string& output)
+{
+    return engine.strAesKey.empty() || engine.EncryptFile(output);
+}
+
+// Moves the temporary file onto an output that doesn't exist (answer 0). The work folder may lie
+// on another volume than the destination.
+bool move_to_new(const std::string& temp, const std::string& output)
+{
+    return MoveFileExA(temp.c_str(), output.c_str(), MOVEFILE_COPY_ALLOWED) != 0;
+}
+
 // Moves the finished temporary file onto the output as the answer says, then encrypts what was
-// written. False when the output should have been written and wasn't, or its encryption failed
-// (which leaves no plain output behind).
+// written. False when the output should have been written and wasn't, or its encryption failed.
 bool place_output(AutoP& engine, const std::string& temp, const std::string& output, int answer)
 {
     bool placed = true;
@@ -153,13 +167,16 @@ bool place_output(AutoP& engine, const std::string& temp, const std::string& out
     if (answer == 1 || answer == 2) {
         placed = written = ReplaceByRename(temp, output);
     } else if (answer == 0) {
-        // The work folder may lie on another volume than the destination.
-        placed = written = MoveFileExA(temp.c_str(), output.c_str(), MOVEFILE_COPY_ALLOWED) != 0;
+        placed = written = move_to_new(temp, output);
     }
     DeleteFileA(temp.c_str());
     if (!placed) return false;
-    if (written && !engine.strAesKey.empty()) return engine.EncryptFile(output);
-    return true;
+    return !written || encrypt_written(engine, output);
+}
+
+bool is_exists_error(DWORD error)
+{
+    return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
 }
 
 } // namespace
@@ -178,6 +195,16 @@ bool AutoP::GenerateMacCfg(const std::string& strMac)
         // The prompt was closed for an earlier file: the job stops here.
         DeleteFileA(temp.c_str());
         report_closed_prompt();
+        return false;
+    }
+    // Most outputs are new: moving without replacing tells that at the cost of a single look-up
+    // in a destination that may hold thousands of files. Only an existing output is asked about.
+    if (move_to_new(temp, output)) {
+        if (nOverwriteAnswer != 2 && nOverwriteAnswer != -2) nOverwriteAnswer = 0;
+        return encrypt_written(*this, output);
+    }
+    if (!is_exists_error(GetLastError())) {
+        DeleteFileA(temp.c_str());
         return false;
     }
     return place_output(*this, temp, output, overwrite_answer(*this, output));
