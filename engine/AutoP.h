@@ -28,6 +28,11 @@ public:
     // 3, a full path for mode 5); the input method of mode 4 (true = worksheet rows).
     bool Convert(int nMode, std::string strDestName, bool bFileImport);
 
+    // Mode 4: one file per MAC of the range and the listing, or per imported row.
+    bool GenerateForDevices(bool bFileImportMode);
+    // Mode 5: the encrypted copy of the template under strDestName (which may be the template).
+    bool EncryptCopy(const std::string& strDestName);
+
     // An R1 (0) or R2 (1) template into one R7 file named strDestName in the destination.
     bool ConvertTemplate(const std::string& strDestName, int nGeneration);
     // The R7 key of an old parameter; empty when the table has none.

@@ -36,6 +36,17 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   LANG=zh_CN.UTF-8 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
   wineserver -w
 fi
+# No window manager runs on Xvfb: windows left to one make Wine wait 2 s for it on every hide.
+if ! grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+  LANG=zh_CN.UTF-8 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  wineserver -w
+fi
+# No debugger for a crash: killed by winedbg a crashing program sometimes exits with 0 (a crash
+# would pass); without it, it always exits with its exception code. Wine still names the fault.
+if ! grep -q '^"Debugger"=""' "$WINEPREFIX/system.reg" 2>/dev/null; then
+  LANG=zh_CN.UTF-8 wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d "" /f >/dev/null 2>&1
+  wineserver -w
+fi
 wineserver -p >/dev/null 2>&1 || true
 # Start Wine's own services now, detached from any pipe: started by the first test program they
 # would inherit its output pipe and keep ctest waiting for its end.

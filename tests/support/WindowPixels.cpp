@@ -1,0 +1,93 @@
+#include "WindowPixels.h"
+
+#include <utility>
+
+namespace testsupport {
+
+namespace {
+
+// Runs `draw` into a fresh 32-bit top-down DIB section of the size and returns its bits.
+template <typename Draw>
+Pixels PaintInto(int width, int height, Draw draw)
+{
+    if (width <= 0 || height <= 0)
+        return Pixels();
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* pBits = nullptr;
+    HDC hScreen = GetDC(nullptr);
+    HDC hMemory = CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = CreateDIBSection(hScreen, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    ReleaseDC(nullptr, hScreen);
+    if (!hBitmap || !hMemory) {
+        if (hBitmap)
+            DeleteObject(hBitmap);
+        if (hMemory)
+            DeleteDC(hMemory);
+        return Pixels();
+    }
+    HGDIOBJ hOld = SelectObject(hMemory, hBitmap);
+    draw(hMemory);
+    GdiFlush();
+    const uint32_t* pFirst = static_cast<const uint32_t*>(pBits);
+    std::vector<uint32_t> bits(pFirst, pFirst + static_cast<size_t>(width) * static_cast<size_t>(height));
+    SelectObject(hMemory, hOld);
+    DeleteObject(hBitmap);
+    DeleteDC(hMemory);
+    for (uint32_t& pixel : bits)
+        pixel &= 0x00FFFFFFu;
+    return Pixels(width, height, std::move(bits));
+}
+
+} // namespace
+
+COLORREF Pixels::At(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return CLR_INVALID;
+    const uint32_t pixel = m_bits[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)];
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+int Pixels::CountInRow(int y, COLORREF colour) const
+{
+    int count = 0;
+    for (int x = 0; x < m_width; ++x)
+        count += At(x, y) == colour;
+    return count;
+}
+
+bool Pixels::RowHasOtherThan(int y, COLORREF background) const
+{
+    for (int x = 0; x < m_width; ++x) {
+        if (At(x, y) != background)
+            return true;
+    }
+    return false;
+}
+
+Pixels CapturePrinted(HWND hWnd)
+{
+    RECT rc = {};
+    GetClientRect(hWnd, &rc);
+    return PaintInto(rc.right, rc.bottom, [hWnd](HDC hdc) { PrintWindow(hWnd, hdc, PW_CLIENTONLY); });
+}
+
+Pixels CaptureClient(HWND hWnd)
+{
+    RECT rc = {};
+    GetClientRect(hWnd, &rc);
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);  // children too
+    return PaintInto(rc.right, rc.bottom, [hWnd, rc](HDC hdc) {
+        HDC hWindow = GetDC(hWnd);
+        BitBlt(hdc, 0, 0, rc.right, rc.bottom, hWindow, 0, 0, SRCCOPY);
+        ReleaseDC(hWnd, hWindow);
+    });
+}
+
+} // namespace testsupport
