@@ -97,50 +97,42 @@ int AesDecryptKey128(const unsigned char key[16], AesContext* ctx)
     return 0;
 }
 
-int AesEncryptBlock(const unsigned char in[16], unsigned char out[16], const AesContext* ctx)
+namespace {
+
+// One table look-up per state byte and round. Column c takes byte k from column c + k (encryption:
+// ShiftRows) or c - k (decryption: InvShiftRows); `step` is 1 or 3 accordingly.
+int run_block(const unsigned char in[16], unsigned char out[16], const AesContext* ctx,
+              const TableSet& round, const TableSet& last, int step)
 {
     const int rounds = rounds_of(ctx);
     if (!rounds) return 1;
     const uint32_t* rk = ctx->ks;
     uint32_t s[4], t[4];
+    auto mix = [&](const TableSet& tables, int c) {
+        return tables[0][byte_of(s[c], 0)] ^ tables[1][byte_of(s[(c + step) & 3], 1)] ^
+               tables[2][byte_of(s[(c + 2) & 3], 2)] ^ tables[3][byte_of(s[(c + 3 * step) & 3], 3)];
+    };
     for (int c = 0; c < 4; ++c) s[c] = load_le(in + 4 * c) ^ rk[c];
     for (int r = 1; r < rounds; ++r) {
         rk += 4;
-        for (int c = 0; c < 4; ++c)
-            t[c] = enc_round[0][byte_of(s[c], 0)] ^ enc_round[1][byte_of(s[(c + 1) & 3], 1)] ^
-                   enc_round[2][byte_of(s[(c + 2) & 3], 2)] ^ enc_round[3][byte_of(s[(c + 3) & 3], 3)] ^ rk[c];
+        for (int c = 0; c < 4; ++c) t[c] = mix(round, c) ^ rk[c];
         std::memcpy(s, t, sizeof s);
     }
     rk += 4;
-    for (int c = 0; c < 4; ++c) {
-        t[c] = enc_last[0][byte_of(s[c], 0)] ^ enc_last[1][byte_of(s[(c + 1) & 3], 1)] ^
-               enc_last[2][byte_of(s[(c + 2) & 3], 2)] ^ enc_last[3][byte_of(s[(c + 3) & 3], 3)] ^ rk[c];
-        store_le(t[c], out + 4 * c);
-    }
+    for (int c = 0; c < 4; ++c) store_le(mix(last, c) ^ rk[c], out + 4 * c);
     return 0;
+}
+
+} // namespace
+
+int AesEncryptBlock(const unsigned char in[16], unsigned char out[16], const AesContext* ctx)
+{
+    return run_block(in, out, ctx, enc_round, enc_last, 1);
 }
 
 int AesDecryptBlock(const unsigned char in[16], unsigned char out[16], const AesContext* ctx)
 {
-    const int rounds = rounds_of(ctx);
-    if (!rounds) return 1;
-    const uint32_t* rk = ctx->ks;
-    uint32_t s[4], t[4];
-    for (int c = 0; c < 4; ++c) s[c] = load_le(in + 4 * c) ^ rk[c];
-    for (int r = 1; r < rounds; ++r) {
-        rk += 4;
-        for (int c = 0; c < 4; ++c)
-            t[c] = dec_round[0][byte_of(s[c], 0)] ^ dec_round[1][byte_of(s[(c + 3) & 3], 1)] ^
-                   dec_round[2][byte_of(s[(c + 2) & 3], 2)] ^ dec_round[3][byte_of(s[(c + 1) & 3], 3)] ^ rk[c];
-        std::memcpy(s, t, sizeof s);
-    }
-    rk += 4;
-    for (int c = 0; c < 4; ++c) {
-        t[c] = dec_last[0][byte_of(s[c], 0)] ^ dec_last[1][byte_of(s[(c + 3) & 3], 1)] ^
-               dec_last[2][byte_of(s[(c + 2) & 3], 2)] ^ dec_last[3][byte_of(s[(c + 1) & 3], 3)] ^ rk[c];
-        store_le(t[c], out + 4 * c);
-    }
-    return 0;
+    return run_block(in, out, ctx, dec_round, dec_last, 3);
 }
 
 int AesPadlockProbe()

@@ -99,6 +99,8 @@ private:
     BOOL HookWindow(HWND hWnd);
     void AfterLastMessage();
 
+    static const char s_szSuperProcProperty[];
+
     WNDPROC m_pfnSuper;
     bool m_bTemporary;
 };

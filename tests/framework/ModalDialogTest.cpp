@@ -206,3 +206,18 @@ TEST(ModalDialog, TheOwnerTakesNoInputWhileTheDialogRuns)
         EXPECT_TRUE(IsWindowEnabled(owner.m_hWnd));
     }
 }
+
+TEST(ModalDialog, AQuitMessageEndsTheLoopAndStaysForTheOuterOne)
+{
+    LoggingDialog dialog;
+    INT_PTR result = 0;
+    {
+        ModalAnswerer answer({Look([](HWND) { PostQuitMessage(7); })}, "Framework test");
+        result = dialog.DoModal();
+    }
+    EXPECT_EQ(-1, result);
+    EXPECT_EQ(nullptr, dialog.m_hWnd);
+    MSG msg = {};
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(7u, msg.wParam);
+}

@@ -1,0 +1,63 @@
+// CWnd's window operations; without a window each does nothing.
+#include "Wnd.h"
+
+#include "CString.h"
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::SendMessageA(m_hWnd, message, wParam, lParam);
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const
+{
+    return m_hWnd ? FromHandle(::GetDlgItem(m_hWnd, nID)) : nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const
+{
+    return m_hWnd ? ::GetDlgCtrlID(m_hWnd) : 0;
+}
+
+void CWnd::SetDlgItemText(int nID, LPCSTR lpszString)
+{
+    if (m_hWnd)
+        ::SetDlgItemTextA(m_hWnd, nID, lpszString);
+}
+
+void CWnd::SetWindowText(LPCSTR lpszString)
+{
+    if (m_hWnd)
+        ::SetWindowTextA(m_hWnd, lpszString);
+}
+
+int CWnd::GetWindowText(CString& rString) const
+{
+    rString.Empty();
+    if (!m_hWnd)
+        return 0;
+    int nLength = GetWindowTextLengthA(m_hWnd);
+    ::GetWindowTextA(m_hWnd, rString.GetBuffer(nLength), nLength + 1);
+    rString.ReleaseBuffer();
+    return rString.GetLength();
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    return m_hWnd ? ::ShowWindow(m_hWnd, nCmdShow) : FALSE;
+}
+
+CWnd* CWnd::SetFocus()
+{
+    return m_hWnd ? FromHandle(::SetFocus(m_hWnd)) : nullptr;
+}
+
+void CWnd::UpdateWindow()
+{
+    if (m_hWnd)
+        ::UpdateWindow(m_hWnd);
+}
+
+BOOL CWnd::RedrawWindow(const RECT* lpRectUpdate, HRGN hrgnUpdate, UINT flags)
+{
+    return m_hWnd ? ::RedrawWindow(m_hWnd, lpRectUpdate, hrgnUpdate, flags) : FALSE;
+}
