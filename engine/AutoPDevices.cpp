@@ -1,0 +1,264 @@
+// Per-device files: one copy of the R7 template per MAC address, or one file per imported
+// worksheet row with the row's values put into the template. Each file is built in the work
+// folder, moved into place under the overwrite answer and, with a key, encrypted.
+#include "AutoP.h"
+#include "FileMove.h"
+#include "ImportRows.h"
+#include "WorkFileNames.h"
+
+#include "DravoltDlg.h"
+#include "MessageBox.h"
+#include "StringEx.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const char kVersionHeader[] = "#!version:";
+const char kUtf8Bom[] = "\xEF\xBB\xBF";
+const char kStatusJump[] = "JUMP";
+const char kTemplateError[] = "Please select the right template cfg file";
+
+bool begins_with(const std::string& text, const char* prefix)
+{
+    return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+// Reads one line of any length without its "\n"; false at the end of the file.
+bool read_line(FILE* in, std::string& line)
+{
+    line.clear();
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, in)) {
+        const size_t n = std::strlen(buffer);
+        if (n > 0 && buffer[n - 1] == '\n') {
+            line.append(buffer, n - 1);
+            return true;
+        }
+        line.append(buffer, n);
+    }
+    return !line.empty();
+}
+
+// Replaces a template line's value with the imported cell of the first column whose full key
+// (lower-cased) is the line's key.
+struct RowValues
+{
+    std::vector<std::string> keys;
+    const std::string* cells;
+};
+
+enum class CopyResult { Copied, BadTemplate, WriteFailed };
+
+// Copies the R7 template into `out`, one "\n"-ended line per template line, a UTF-8 mark at the
+// start of a line dropped. The first line must be the version header; for the MAC copies, empty
+// lines before it are skipped. A template that can't be read, or has no header, is refused:
+// an empty configuration file must not pass for a generated one.
+CopyResult copy_template(const std::string& templatePath, FILE* out, const RowValues* row)
+{
+    FILE* in = std::fopen(templatePath.c_str(), "rt");
+    if (!in) return CopyResult::BadTemplate;
+    bool headerSeen = false;
+    CopyResult result = CopyResult::Copied;
+    std::string line;
+    while (read_line(in, line)) {
+        if (begins_with(line, kUtf8Bom)) line.erase(0, 3);
+        if (!headerSeen) {
+            if (line.empty() && !row) continue;
+            if (!begins_with(line, kVersionHeader)) {
+                result = CopyResult::BadTemplate;
+                break;
+            }
+            headerSeen = true;
+        }
+        if (row) {
+            const std::string key = LineKey(line);
+            if (!key.empty()) {
+                for (size_t i = 0; i < row->keys.size(); ++i) {
+                    if (row->keys[i] == key && ReplaceValue(line, row->keys[i], row->cells[i])) break;
+                }
+            }
+        }
+        line += '\n';
+        if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) {
+            result = CopyResult::WriteFailed;
+            break;
+        }
+    }
+    if (result == CopyResult::Copied && !headerSeen) result = CopyResult::BadTemplate;
+    std::fclose(in);
+    return result;
+}
+
+// Builds the temporary file from the template; false (the temporary file removed) when it
+// can't be written completely or the template is refused.
+bool build_temp(const std::string& temp, const std::string& templatePath, const RowValues* row,
+                bool& badTemplate)
+{
+    badTemplate = false;
+    FILE* out = std::fopen(temp.c_str(), "wt+");
+    if (!out) return false;
+    const CopyResult copied = copy_template(templatePath, out, row);
+    const bool flushed = std::fflush(out) == 0 && !std::ferror(out);
+    const bool closed = std::fclose(out) == 0;
+    if (copied == CopyResult::Copied && flushed && closed) return true;
+    badTemplate = copied == CopyResult::BadTemplate;
+    DeleteFileA(temp.c_str());
+    return false;
+}
+
+// The template error is shown once per job: the status "JUMP" says it has been.
+void report_template_error()
+{
+    CDravoltDlg* pDlg = CDravoltDlg::GetInstance();
+    if (pDlg && pDlg->GetStatus() == kStatusJump) return;
+    AfxMessageBox(kTemplateError);
+    if (pDlg) {
+        pDlg->FocusTemplateEdit();
+        pDlg->SetStatus(kStatusJump);
+    }
+}
+
+void report_closed_prompt()
+{
+    if (CDravoltDlg* pDlg = CDravoltDlg::GetInstance()) pDlg->SetStatus(kStatusJump);
+}
+
+bool file_exists(const std::string& path)
+{
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The answer that counts for this output. A stored "Yes to all" or "No to all" is kept for the
+// rest of the job and decides only about outputs that exist; a new output is written (0).
+// Otherwise the user is asked and the answer stored.
+int overwrite_answer(AutoP& engine, const std::string& output)
+{
+    const int stored = engine.nOverwriteAnswer;
+    if (stored == 2 || stored == -2) return file_exists(output) ? stored : 0;
+    engine.nOverwriteAnswer = engine.AskOverwrite(output);
+    return engine.nOverwriteAnswer;
+}
+
+// Moves the finished temporary file onto the output as the answer says, then encrypts what was
+// written. False when the output should have been written and wasn't, or its encryption failed
+// (which leaves no plain output behind).
+bool place_output(AutoP& engine, const std::string& temp, const std::string& output, int answer)
+{
+    bool placed = true;
+    bool written = false;
+    if (answer == 1 || answer == 2) {
+        placed = written = ReplaceByRename(temp, output);
+    } else if (answer == 0) {
+        // The work folder may lie on another volume than the destination.
+        placed = written = MoveFileExA(temp.c_str(), output.c_str(), MOVEFILE_COPY_ALLOWED) != 0;
+    }
+    DeleteFileA(temp.c_str());
+    if (!placed) return false;
+    if (written && !engine.strAesKey.empty()) return engine.EncryptFile(output);
+    return true;
+}
+
+} // namespace
+
+bool AutoP::GenerateMacCfg(const std::string& strMac)
+{
+    if (strMac.empty()) return false;
+    const std::string temp = GetTempDir() + workfile::kDeviceTemp;
+    bool badTemplate = false;
+    if (!build_temp(temp, strTemplatePath, nullptr, badTemplate)) {
+        if (badTemplate) report_template_error();
+        return false;
+    }
+    const std::string output = strDestPath + strMac + ".cfg";
+    if (nOverwriteAnswer == 4) {
+        // The prompt was closed for an earlier file: the job stops here.
+        DeleteFileA(temp.c_str());
+        report_closed_prompt();
+        return false;
+    }
+    return place_output(*this, temp, output, overwrite_answer(*this, output));
+}
+
+bool AutoP::GenerateFromImport()
+{
+    // Rows without a usable first cell are dropped before counting: that cell names the file.
+    std::vector<const std::string*> rows;
+    for (const std::string& row : lstImportRows) {
+        if (IsPlainFileName(row.substr(0, row.find(',')))) rows.push_back(&row);
+    }
+    const int nRows = static_cast<int>(rows.size());
+
+    std::string headers[kImportColumns];
+    std::string cells[kImportColumns];
+    int nColumns = 0;
+    int accountColumn = -1;
+    for (int k = 0; k < nRows; ++k) {
+        std::list<std::string> split;
+        SplitCsv(*rows[k], split);
+        if (k == 0) {
+            ListToArray(split, headers, nColumns);
+            for (int i = 0; i < nColumns && accountColumn < 0; ++i) {
+                StringEx header = headers[i];
+                header.Trim();
+                header.MakeLower();
+                if (header == "account") accountColumn = i;
+            }
+            continue;
+        }
+        int nCells = 0;
+        ListToArray(split, cells, nCells);
+        const std::string name = cells[0];
+        // A short row has no cells for the last columns: those columns are left alone.
+        std::string account = accountColumn > 0 && accountColumn < nCells ? cells[accountColumn] : "1";
+        if (account.empty()) account = "1";
+        const std::string::size_type dot = account.find('.');
+        if (dot != std::string::npos && dot > 0) account.erase(dot);
+
+        if (!GenerateImportCfg(name, "account", account, headers, cells, std::min(nColumns, nCells)))
+            return false;
+        if (CDravoltDlg* pDlg = CDravoltDlg::GetInstance()) pDlg->SetProgress(k, nRows);
+    }
+    return true;
+}
+
+bool AutoP::GenerateImportCfg(const std::string& name, const std::string& prefix, const std::string& account,
+                              std::string headers[50], std::string cells[50], int nColumns)
+{
+    const std::string output = strDestPath + name + ".cfg";
+    if (nOverwriteAnswer == 4) {
+        report_closed_prompt();
+        return false;
+    }
+    const int answer = overwrite_answer(*this, output);
+    if (answer == -1 || answer == -2) return true;
+
+    RowValues row;
+    row.cells = cells;
+    const int nUsed = std::max(0, std::min(nColumns, kImportColumns));
+    for (int i = 0; i < nUsed; ++i) {
+        StringEx header = headers[i];
+        header.Trim();
+        header.MakeLower();
+        headers[i] = header;
+        StringEx key = prefix + "." + account + "." + header;
+        key.MakeLower();
+        row.keys.push_back(key);
+    }
+
+    const std::string temp = GetTempDir() + workfile::kDeviceTemp;
+    bool badTemplate = false;
+    if (!build_temp(temp, strTemplatePath, &row, badTemplate)) {
+        if (badTemplate) report_template_error();
+        return false;
+    }
+    if (answer == 4) {
+        // The prompt was closed: this output stays, and the next file stops the job.
+        DeleteFileA(temp.c_str());
+        return true;
+    }
+    return place_output(*this, temp, output, answer);
+}

@@ -1,0 +1,541 @@
+// Per-device files made by the engine with the real dialog instance: its prompts and message
+// boxes are answered through their buttons from inside their own loops.
+#include "AutoP.h"
+#include "DravoltDlg.h"
+#include "Files.h"
+#include "ModalAnswer.h"
+#include "TempDir.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+const char kTemplate[] =
+    "#!version:1.0.0.1\n"
+    "## This configuration file header can not be edited or deleted\n"
+    "\n"
+    "#Line keys\n"
+    "account.1.line1.label = one\n"
+    "account.2.line1.label = x\n"
+    "account.3.line1.label = three\n"
+    "  Account.1.User_Name = u  \n"
+    "other = keep\n";
+
+const char kTemplateMessage[] = "Please select the right template cfg file";
+const char kKey[] = "0123456789abcdef";
+
+// Text as the C library writes it in text mode.
+std::string Crlf(const std::string& text)
+{
+    std::string out;
+    for (char ch : text) {
+        if (ch == '\n') out += '\r';
+        out += ch;
+    }
+    return out;
+}
+
+// The template's lines with some of them replaced (by index), as a written file holds them.
+std::string TemplateWith(const std::map<int, std::string>& replaced)
+{
+    std::string out;
+    int index = 0;
+    const std::string text = kTemplate;
+    for (size_t start = 0; start < text.size(); ++index) {
+        const size_t end = text.find('\n', start);
+        auto it = replaced.find(index);
+        out += (it != replaced.end() ? it->second : text.substr(start, end - start)) + "\r\n";
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string WorkTemp()
+{
+    return ProgramDir() + "\\tmp\\jtbaxlxjsdixlbytmyajaaca.rse";
+}
+
+// The texts of a dialog's controls, joined by '|'.
+std::string ControlTexts(HWND dialog)
+{
+    std::string texts;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        texts += WindowText(child) + "|";
+    return texts;
+}
+
+// Answers the dialogs that a job shows, one after another, and fails the test on any dialog
+// beyond them. Each answer first records the texts of the dialog's controls; the next answerer
+// starts while the current dialog is up, so it waits for a dialog after this one.
+class DialogsInTurn
+{
+public:
+    explicit DialogsInTurn(std::vector<std::vector<ModalStep>> answers) : m_answers(std::move(answers))
+    {
+        StartNext();
+    }
+    const std::vector<std::string>& Shown() const { return m_shown; }
+
+private:
+    void StartNext()
+    {
+        std::vector<ModalStep> steps;
+        const size_t index = m_answerers.size();
+        if (index < m_answers.size()) {
+            steps.push_back(Look([this](HWND dialog) {
+                m_shown.push_back(ControlTexts(dialog));
+                StartNext();
+            }));
+            steps.insert(steps.end(), m_answers[index].begin(), m_answers[index].end());
+        }
+        m_answerers.push_back(std::make_unique<ModalAnswerer>(steps));
+    }
+
+    std::vector<std::vector<ModalStep>> m_answers;
+    std::vector<std::string> m_shown;
+    std::vector<std::unique_ptr<ModalAnswerer>> m_answerers;
+};
+
+// The overwrite prompt's buttons.
+ModalStep Yes() { return ClickButton(IDC_ANSWER_YES); }
+ModalStep No() { return ClickButton(IDC_ANSWER_NO); }
+ModalStep YesToAll() { return ClickButton(IDC_ANSWER_YES_TO_ALL); }
+ModalStep NoToAll() { return ClickButton(IDC_ANSWER_NO_TO_ALL); }
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// The plain text of a file encrypted under kKey, padding blanks removed.
+std::string Decrypted(const std::string& path, const std::string& scratch)
+{
+    if (!DecryptFile(path, scratch, kKey)) return "(not decrypted)";
+    std::string plain = ReadBytes(scratch);
+    DeleteFileA(scratch.c_str());
+    while (!plain.empty() && plain.back() == ' ') plain.pop_back();
+    return plain;
+}
+
+class DeviceFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dlg = CDravoltDlg::GetInstance();
+        ASSERT_NE(nullptr, dlg);
+        ASSERT_TRUE(dlg->Create(IDD_DRAVOLT_DIALOG));
+        dlg->ShowWindow(SW_SHOW);
+        dlg->SetStatus("");
+        ASSERT_TRUE(CreateDirectoryA(Dest().c_str(), nullptr));
+        engine.strTemplatePath = dir.file("template.cfg");
+        engine.strDestPath = Dest() + "\\";
+        ASSERT_TRUE(WriteBytes(engine.strTemplatePath, kTemplate));
+        engine.GetTempDir();
+    }
+
+    void TearDown() override
+    {
+        EXPECT_FALSE(FileExists(WorkTemp())) << "the work file was left behind";
+        CDravoltDlg::ReleaseInstance();
+    }
+
+    std::string Dest() const { return dir.file("Deploy_Generation"); }
+    std::string Out(const std::string& name) const { return Dest() + "\\" + name + ".cfg"; }
+    int ProgressPos() const
+    {
+        return static_cast<int>(SendDlgItemMessageA(dlg->m_hWnd, IDC_PROGRESS, PBM_GETPOS, 0, 0));
+    }
+    bool TemplateEditHasFocus() const { return GetFocus() == GetDlgItem(dlg->m_hWnd, IDC_TEMPLATE_PATH); }
+
+    TempDir dir;
+    AutoP engine;
+    CDravoltDlg* dlg = nullptr;
+};
+
+// ---- One file per MAC address ----
+
+TEST_F(DeviceFiles, MacFileIsTheTemplateWrittenInTextMode)
+{
+    ASSERT_TRUE(WriteBytes(engine.strTemplatePath, "\xEF\xBB\xBF#!version:1.0.0.1\r\n"
+                                                   "## header\n"
+                                                   "\n"
+                                                   "\xEF\xBB\xBF" "a.b = 1\r\n"
+                                                   "last = no newline"));
+    DialogsInTurn none({});
+    EXPECT_TRUE(engine.GenerateMacCfg("001122aabbcc"));
+    EXPECT_EQ("#!version:1.0.0.1\r\n## header\r\n\r\na.b = 1\r\nlast = no newline\r\n",
+              ReadBytes(Out("001122aabbcc")));
+    EXPECT_EQ("001122aabbcc.cfg", ListDir(Dest()));
+    EXPECT_EQ("", dlg->GetStatus());
+}
+
+TEST_F(DeviceFiles, EmptyLinesBeforeTheHeaderAreDroppedFromMacFiles)
+{
+    ASSERT_TRUE(WriteBytes(engine.strTemplatePath, "\n\n#!version:1.0.0.1\nk = v\n"));
+    DialogsInTurn none({});
+    EXPECT_TRUE(engine.GenerateMacCfg("001122aabbcc"));
+    EXPECT_EQ("#!version:1.0.0.1\r\nk = v\r\n", ReadBytes(Out("001122aabbcc")));
+}
+
+TEST_F(DeviceFiles, EmptyMacMakesNothing)
+{
+    DialogsInTurn none({});
+    EXPECT_FALSE(engine.GenerateMacCfg(""));
+    EXPECT_EQ("", ListDir(Dest()));
+}
+
+// A template that isn't an R7 template, can't be read or holds no header line makes no file:
+// the message once for the whole job, the template edit focused, the status "JUMP".
+TEST_F(DeviceFiles, RefusedTemplateIsReportedOncePerJob)
+{
+    const struct {
+        const char* what;
+        const char* text;  // null: no template file at all
+    } cases[] = {
+        {"an R1 template", "[autoprovision]\nserver_address = 1.2.3.4\n"},
+        {"a header in other letter case", "#!Version:1.0.0.1\nk = v\n"},
+        {"a header after a blank", " #!version:1.0.0.1\nk = v\n"},
+        {"an empty template", ""},
+        {"empty lines only", "\n\n\n"},
+        {"a missing template", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeleteFileA(engine.strTemplatePath.c_str());
+        if (c.text) {
+            ASSERT_TRUE(WriteBytes(engine.strTemplatePath, c.text));
+        }
+        dlg->SetStatus("");
+        {
+            DialogsInTurn dialogs({{ClickButton(IDOK)}});
+            for (const char* mac : {"001122aabbc0", "001122aabbc1", "001122aabbc2"})
+                EXPECT_FALSE(engine.GenerateMacCfg(mac));
+            ASSERT_EQ(1u, dialogs.Shown().size());
+            EXPECT_TRUE(Contains(dialogs.Shown()[0], kTemplateMessage)) << dialogs.Shown()[0];
+        }
+        EXPECT_EQ("JUMP", dlg->GetStatus());
+        EXPECT_TRUE(TemplateEditHasFocus());
+        EXPECT_EQ("", ListDir(Dest()));
+        EXPECT_FALSE(FileExists(WorkTemp()));
+    }
+}
+
+// Existing outputs A and C, new outputs B and D; the buttons answer A's prompt, then C's when
+// it is asked. A "to all" answer stays stored; otherwise the new D is asked about last (0).
+TEST_F(DeviceFiles, OverwriteAnswersCarryThroughTheJob)
+{
+    const std::string fresh = Crlf(kTemplate);
+    const struct {
+        const char* what;
+        std::vector<std::vector<ModalStep>> answers;
+        bool replaceA, replaceC;
+        int stored;
+    } cases[] = {
+        {"Yes, Yes", {{Yes()}, {Yes()}}, true, true, 0},
+        {"No, No", {{No()}, {No()}}, false, false, 0},
+        {"Yes, No", {{Yes()}, {No()}}, true, false, 0},
+        {"No, Yes to all", {{No()}, {YesToAll()}}, false, true, 2},
+        {"Yes to all", {{YesToAll()}}, true, true, 2},
+        {"No to all", {{NoToAll()}}, false, false, -2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"B", "D"}) DeleteFileA(Out(name).c_str());
+        ASSERT_TRUE(WriteBytes(Out("A"), "old A"));
+        ASSERT_TRUE(WriteBytes(Out("C"), "old C"));
+        engine.nOverwriteAnswer = 0;
+        {
+            DialogsInTurn dialogs(c.answers);
+            for (const char* mac : {"A", "B", "C", "D"}) EXPECT_TRUE(engine.GenerateMacCfg(mac)) << mac;
+            ASSERT_EQ(c.answers.size(), dialogs.Shown().size());
+            EXPECT_TRUE(Contains(dialogs.Shown()[0], "A.cfg has already been created.")) << dialogs.Shown()[0];
+        }
+        EXPECT_EQ(c.replaceA ? fresh : "old A", ReadBytes(Out("A")));
+        EXPECT_EQ(fresh, ReadBytes(Out("B")));
+        EXPECT_EQ(c.replaceC ? fresh : "old C", ReadBytes(Out("C")));
+        EXPECT_EQ(fresh, ReadBytes(Out("D")));
+        EXPECT_EQ(c.stored, engine.nOverwriteAnswer);
+        EXPECT_EQ("", dlg->GetStatus());
+    }
+}
+
+// Closing the prompt keeps that file; the next file of the job stops it without asking.
+TEST_F(DeviceFiles, ClosedPromptStopsTheNextFileWithJump)
+{
+    const struct {
+        const char* what;
+        ModalStep close;
+    } cases[] = {
+        {"Escape", PressKey(VK_ESCAPE)},
+        {"system menu", CloseBySystemMenu()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeleteFileA(Out("B").c_str());
+        ASSERT_TRUE(WriteBytes(Out("A"), "old A"));
+        engine.nOverwriteAnswer = 0;
+        dlg->SetStatus("");
+        {
+            DialogsInTurn dialogs({{c.close}});
+            EXPECT_TRUE(engine.GenerateMacCfg("A"));
+            EXPECT_EQ("", dlg->GetStatus());
+            EXPECT_FALSE(engine.GenerateMacCfg("B"));
+        }
+        EXPECT_EQ("JUMP", dlg->GetStatus());
+        EXPECT_EQ("old A", ReadBytes(Out("A")));
+        EXPECT_FALSE(FileExists(Out("B")));
+        EXPECT_EQ(4, engine.nOverwriteAnswer);
+    }
+}
+
+TEST_F(DeviceFiles, KeyEncryptsWrittenFilesOnly)
+{
+    engine.strAesKey = kKey;
+    ASSERT_TRUE(WriteBytes(Out("A"), "old A"));
+    ASSERT_TRUE(WriteBytes(Out("C"), "old C"));
+    {
+        DialogsInTurn dialogs({{No()}, {Yes()}});
+        for (const char* mac : {"A", "B", "C"}) EXPECT_TRUE(engine.GenerateMacCfg(mac)) << mac;
+    }
+    EXPECT_EQ("old A", ReadBytes(Out("A")));
+    const std::string fresh = Crlf(kTemplate);
+    for (const char* name : {"B", "C"}) {
+        const std::string cipher = ReadBytes(Out(name));
+        EXPECT_EQ(0u, cipher.size() % 16) << name;
+        EXPECT_EQ(std::string::npos, cipher.find("#!version")) << name;
+        EXPECT_EQ(fresh, Decrypted(Out(name), dir.file("plain.txt"))) << name;
+    }
+}
+
+// The output is moved into place while the test holds it open without read sharing, so that
+// its encryption can't read it: the file fails instead of passing with its output gone.
+TEST_F(DeviceFiles, FailedEncryptionFailsTheFile)
+{
+    engine.strAesKey = kKey;
+    ASSERT_TRUE(WriteBytes(Out("A"), "old A"));
+    HANDLE held = INVALID_HANDLE_VALUE;
+    {
+        DialogsInTurn dialogs({{Look([&](HWND) {
+                                    held = CreateFileA(WorkTemp().c_str(), GENERIC_READ, FILE_SHARE_DELETE,
+                                                       nullptr, OPEN_EXISTING, 0, nullptr);
+                                }),
+                                Yes()}});
+        EXPECT_FALSE(engine.GenerateMacCfg("A"));
+    }
+    ASSERT_NE(INVALID_HANDLE_VALUE, held) << GetLastError();
+    CloseHandle(held);
+    EXPECT_FALSE(FileExists(Out("A"))) << "no plain output may stay";
+}
+
+// The work folder lies beside the program; a destination on another volume is reached by copying.
+TEST_F(DeviceFiles, DestinationOnAnotherVolume)
+{
+    const std::string root = SecondVolumeRoot();
+    if (root.empty()) GTEST_SKIP() << "no second volume";
+    TempDir other(root);
+    engine.strDestPath = other.path() + "\\";
+    ASSERT_TRUE(WriteBytes(other.file("A.cfg"), "old A"));
+    {
+        DialogsInTurn dialogs({{Yes()}});
+        EXPECT_TRUE(engine.GenerateMacCfg("A"));
+        EXPECT_TRUE(engine.GenerateMacCfg("B"));
+        engine.lstImportRows = {"MAC,Line1.Label", "C,c"};
+        EXPECT_TRUE(engine.GenerateFromImport());
+    }
+    EXPECT_EQ(Crlf(kTemplate), ReadBytes(other.file("A.cfg")));
+    EXPECT_EQ(Crlf(kTemplate), ReadBytes(other.file("B.cfg")));
+    EXPECT_EQ(TemplateWith({{4, "account.1.line1.label=c"}}), ReadBytes(other.file("C.cfg")));
+}
+
+TEST_F(DeviceFiles, WorkFileThatCantBeMadeFailsWithoutMessage)
+{
+    ASSERT_TRUE(CreateDirectoryA(WorkTemp().c_str(), nullptr));
+    const std::string headers = "MAC,Line1.Label";
+    {
+        DialogsInTurn none({});
+        EXPECT_FALSE(engine.GenerateMacCfg("001122aabbcc"));
+        engine.lstImportRows = {headers, "001122aabbcd,L"};
+        EXPECT_FALSE(engine.GenerateFromImport());
+    }
+    RemoveDirectoryA(WorkTemp().c_str());
+    EXPECT_EQ("", ListDir(Dest()));
+    EXPECT_EQ("", dlg->GetStatus());
+}
+
+// ---- One file per imported row ----
+
+TEST_F(DeviceFiles, ImportedRowsReplaceTheValuesOfTheirAccount)
+{
+    const struct {
+        const char* what;
+        const char* header;
+        const char* row;
+        std::map<int, std::string> lines;
+    } cases[] = {
+        {"account 2", "MAC,Account,Line1.Label", "001122aabbcc,2,Front", {{5, "account.2.line1.label=Front"}}},
+        {"no account value", "MAC,Account,Line1.Label", "001122aabbcc,,Back", {{4, "account.1.line1.label=Back"}}},
+        {"account 3.0", "MAC,Account,Line1.Label", "001122aabbcc,3.0,Side", {{6, "account.3.line1.label=Side"}}},
+        {"account .5 is not cut", "MAC,Account,Line1.Label", "001122aabbcc,.5,Odd", {}},
+        {"no account column", "MAC,User_Name,Line1.Label", "001122aabbcc,Alice,L",
+         {{4, "account.1.line1.label=L"}, {7, "account.1.user_name=Alice"}}},
+        {"account column spelled loosely", "MAC, ACCOUNT ,line1.label", "001122aabbcc,3,S",
+         {{6, "account.3.line1.label=S"}}},
+        {"account as the first column", "Account,Line1.Label", "001122aabbcc,L", {{4, "account.1.line1.label=L"}}},
+        {"the first match wins", "MAC,Line1.Label,LINE1.LABEL", "001122aabbcc,first,second",
+         {{4, "account.1.line1.label=first"}}},
+        {"empty value", "MAC,Line1.Label", "001122aabbcc,", {}},
+        {"empty cell", "MAC,Line1.Label,other", "001122aabbcc,,v", {{4, "account.1.line1.label="}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeleteFileA(Out("001122aabbcc").c_str());
+        engine.lstImportRows = {c.header, c.row};
+        DialogsInTurn none({});
+        EXPECT_TRUE(engine.GenerateFromImport());
+        EXPECT_EQ(TemplateWith(c.lines), ReadBytes(Out("001122aabbcc")));
+        EXPECT_EQ("001122aabbcc.cfg", ListDir(Dest()));
+    }
+}
+
+// A short row leaves the columns it lacks alone, its account included; a long row takes part
+// with its first 50 cells.
+TEST_F(DeviceFiles, ShortRowsLeaveMissingColumnsAlone)
+{
+    engine.lstImportRows = {"MAC,Line1.Label,User_Name,Account", "m1,L1,U1,2", "m2,L2"};
+    DialogsInTurn none({});
+    EXPECT_TRUE(engine.GenerateFromImport());
+    EXPECT_EQ(TemplateWith({{5, "account.2.line1.label=L1"}}), ReadBytes(Out("m1")));
+    EXPECT_EQ(TemplateWith({{4, "account.1.line1.label=L2"}}), ReadBytes(Out("m2")));
+}
+
+TEST_F(DeviceFiles, LongRowsUseTheirFirstFiftyCells)
+{
+    ASSERT_TRUE(WriteBytes(engine.strTemplatePath,
+                           "#!version:1.0.0.1\naccount.1.c48 = a\naccount.1.c49 = b\naccount.1.c50 = c\n"));
+    std::string header = "MAC", row = "m";
+    for (int i = 1; i < 60; ++i) {
+        header += ",c" + std::to_string(i);
+        row += ",v" + std::to_string(i);
+    }
+    engine.lstImportRows = {header, row};
+    DialogsInTurn none({});
+    EXPECT_TRUE(engine.GenerateFromImport());
+    EXPECT_EQ("#!version:1.0.0.1\r\naccount.1.c48=v48\r\naccount.1.c49=v49\r\naccount.1.c50 = c\r\n",
+              ReadBytes(Out("m")));
+}
+
+// Rows whose first cell can't be a file name inside the destination are dropped like empty
+// rows: nothing is written elsewhere and the progress counts only the rows kept.
+TEST_F(DeviceFiles, RowsWithoutAPlainFileNameAreDropped)
+{
+    const std::string gbk = "\x81\x5c" "gbk";  // a double-byte character with '\' as trail byte
+    engine.lstImportRows = {"MAC,Line1.Label", "..\\up,A", "sub/down,A", "C:drive,A", "a*b,A", "ok1,A", "q?x,A",
+                            "q\"x,A", "<x,A", ">x,A", "p|x,A", "tab\tx,A", ",empty", "", "ok2,B", gbk + ",C"};
+    dlg->ShowProgress(true);
+    DialogsInTurn none({});
+    EXPECT_TRUE(engine.GenerateFromImport());
+    EXPECT_EQ("ok1.cfg ok2.cfg " + gbk + ".cfg", ListDir(Dest()));
+    EXPECT_EQ(TemplateWith({{4, "account.1.line1.label=C"}}), ReadBytes(Out(gbk)));
+    EXPECT_EQ("Deploy_Generation template.cfg", ListDir(dir.path()));
+    EXPECT_EQ(3 * 100 / 4, ProgressPos());
+}
+
+TEST_F(DeviceFiles, ImportProgressCountsKeptRows)
+{
+    engine.lstImportRows = {"MAC,Line1.Label", "m1,a", "m2,b"};
+    dlg->ShowProgress(true);
+    DialogsInTurn none({});
+    EXPECT_TRUE(engine.GenerateFromImport());
+    EXPECT_EQ(2 * 100 / 3, ProgressPos());
+}
+
+// The import asks before building a file; the template must begin with its header at once.
+TEST_F(DeviceFiles, ImportRefusesEmptyLinesBeforeTheHeader)
+{
+    ASSERT_TRUE(WriteBytes(engine.strTemplatePath, "\n\n#!version:1.0.0.1\nk = v\n"));
+    engine.lstImportRows = {"MAC,K", "m1,a", "m2,b"};
+    {
+        DialogsInTurn dialogs({{ClickButton(IDOK)}});
+        EXPECT_FALSE(engine.GenerateFromImport());
+        ASSERT_EQ(1u, dialogs.Shown().size());
+        EXPECT_TRUE(Contains(dialogs.Shown()[0], kTemplateMessage));
+    }
+    EXPECT_EQ("JUMP", dlg->GetStatus());
+    EXPECT_TRUE(TemplateEditHasFocus());
+    EXPECT_EQ("", ListDir(Dest()));
+}
+
+// "No to all" at the first existing file: later existing files stay without a prompt, new ones
+// are written; with a key only the written files are encrypted.
+TEST_F(DeviceFiles, ImportWithNoToAllAndAKey)
+{
+    engine.strAesKey = kKey;
+    ASSERT_TRUE(WriteBytes(Out("m2"), "old 2"));
+    ASSERT_TRUE(WriteBytes(Out("m4"), "old 4"));
+    engine.lstImportRows = {"MAC,Account,Line1.Label", "m1,1,a", "m2,1,b", "m3,2,c", "m4,1,d", "m5,3,e"};
+    {
+        DialogsInTurn dialogs({{NoToAll()}});
+        EXPECT_TRUE(engine.GenerateFromImport());
+        ASSERT_EQ(1u, dialogs.Shown().size());
+        EXPECT_TRUE(Contains(dialogs.Shown()[0], "m2.cfg has already been created.")) << dialogs.Shown()[0];
+    }
+    EXPECT_EQ("old 2", ReadBytes(Out("m2")));
+    EXPECT_EQ("old 4", ReadBytes(Out("m4")));
+    const std::string scratch = dir.file("plain.txt");
+    EXPECT_EQ(TemplateWith({{4, "account.1.line1.label=a"}}), Decrypted(Out("m1"), scratch));
+    EXPECT_EQ(TemplateWith({{5, "account.2.line1.label=c"}}), Decrypted(Out("m3"), scratch));
+    EXPECT_EQ(TemplateWith({{6, "account.3.line1.label=e"}}), Decrypted(Out("m5"), scratch));
+    EXPECT_EQ(-2, engine.nOverwriteAnswer);
+}
+
+TEST_F(DeviceFiles, ImportYesReplacesAndYesToAllCarriesOn)
+{
+    for (const char* name : {"m1", "m2", "m3"}) ASSERT_TRUE(WriteBytes(Out(name), "old"));
+    engine.lstImportRows = {"MAC,Line1.Label", "m1,a", "m2,b", "m3,c"};
+    {
+        DialogsInTurn dialogs({{Yes()}, {YesToAll()}});
+        EXPECT_TRUE(engine.GenerateFromImport());
+    }
+    EXPECT_EQ(TemplateWith({{4, "account.1.line1.label=a"}}), ReadBytes(Out("m1")));
+    EXPECT_EQ(TemplateWith({{4, "account.1.line1.label=b"}}), ReadBytes(Out("m2")));
+    EXPECT_EQ(TemplateWith({{4, "account.1.line1.label=c"}}), ReadBytes(Out("m3")));
+}
+
+TEST_F(DeviceFiles, ImportStopsAtTheRowAfterAClosedPrompt)
+{
+    ASSERT_TRUE(WriteBytes(Out("m2"), "old 2"));
+    engine.lstImportRows = {"MAC,Line1.Label", "m1,a", "m2,b", "m3,c"};
+    {
+        DialogsInTurn dialogs({{CloseBySystemMenu()}});
+        EXPECT_FALSE(engine.GenerateFromImport());
+    }
+    EXPECT_EQ("JUMP", dlg->GetStatus());
+    EXPECT_EQ(TemplateWith({{4, "account.1.line1.label=a"}}), ReadBytes(Out("m1")));
+    EXPECT_EQ("old 2", ReadBytes(Out("m2")));
+    EXPECT_FALSE(FileExists(Out("m3")));
+}
+
+TEST_F(DeviceFiles, ImportWithoutDataRowsMakesNothing)
+{
+    DialogsInTurn none({});
+    for (const std::list<std::string>& rows :
+         {std::list<std::string>{}, std::list<std::string>{"MAC,Line1.Label"}, std::list<std::string>{"", ",x"}}) {
+        engine.lstImportRows = rows;
+        EXPECT_TRUE(engine.GenerateFromImport());
+    }
+    EXPECT_EQ("", ListDir(Dest()));
+}
+
+} // namespace
