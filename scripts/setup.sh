@@ -7,7 +7,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 deps="$top/.deps"
 
 packages=(
-  cmake ninja-build dpkg-dev
+  cmake ninja-build dpkg-dev locales
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
   googletest xvfb python3-xlwt
   wine wine32:i386
@@ -51,6 +51,13 @@ fi
 if [ -n "$missing" ]; then
   # shellcheck disable=SC2086
   DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -q --no-install-recommends $missing
+fi
+
+# A C library locale for zh_CN.UTF-8: without it Wine cannot map non-ASCII file names under
+# code page 936.
+if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
+  grep -qx 'zh_CN.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'zh_CN.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+  as_root locale-gen >/dev/null
 fi
 
 # TinyXML 2.6.2 from Debian's source package, unpacked with Debian's patches applied.

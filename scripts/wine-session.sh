@@ -1,6 +1,7 @@
 # Sourced by the build-and-test and run scripts: makes the Wine prefix, starts Xvfb and a
 # persistent wineserver, and stops both by their own process ids when the calling script exits.
 # Needs: $top (the project folder) and $build (the build folder).
+: "${top:?wine-session.sh needs $top}" "${build:?wine-session.sh needs $build}"
 
 export WINEPREFIX="$build/wineprefix"
 export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

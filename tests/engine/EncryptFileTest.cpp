@@ -148,3 +148,13 @@ TEST(DecryptFile, UsesOnlyTheFirstSixteenKeyCharacters)
     EXPECT_TRUE(DecryptFile(path, back, "ABCDEFGHIJKLMNOPQ"));
     EXPECT_EQ("sixteen bytes!!!", ReadBytes(back));
 }
+
+TEST_F(EncryptFile, WorksOnAFileWithAGbkName)
+{
+    ASSERT_EQ(936u, GetACP()) << "the tests run in code page 936";
+    const std::string path = dir.file("\xC4\xA3\xB0\xE5.cfg");  // a GBK file name
+    ASSERT_TRUE(WriteBytes(path, "abc"));
+    EXPECT_EQ("\xC4\xA3\xB0\xE5.cfg", ListDir(dir.path()));
+    EXPECT_TRUE(engine.EncryptFile(path));
+    EXPECT_EQ(16u, ReadBytes(path).size());
+}

@@ -1,0 +1,358 @@
+// One job of the engine through its entry: destination folders, unknown modes, the MAC loops
+// of mode 4 with their progress, the hybrid templates of modes 2 and 3 and the encrypted copy of
+// mode 5, with the real dialog, its progress bar and the real prompt.
+#include "AutoP.h"
+#include "DravoltDlg.h"
+#include "MessageBox.h"
+#include "autopTranslator.h"
+#include "resource.h"
+
+#include "Files.h"
+#include "ModalAnswer.h"
+#include "TempDir.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+const char kPromptTitle[] = "Overwrite existing file";
+const char kKey[] = "0123456789abcdef";
+const char kR7Template[] = "#!version:1.0.0.1\nkey = value\n";
+
+std::string decrypt(const std::string& path)
+{
+    TempDir dir;
+    EXPECT_TRUE(DecryptFile(path, dir.file("plain"), kKey));
+    return ReadBytes(dir.file("plain"));
+}
+
+std::string padded(const std::string& text)
+{
+    return text + std::string((16 - text.size() % 16) % 16, ' ');
+}
+
+// Records the positions set on any progress bar of this thread while it lives.
+class ProgressRecorder
+{
+public:
+    ProgressRecorder()
+    {
+        s_positions.clear();
+        m_hook = SetWindowsHookExA(WH_CALLWNDPROC, &ProgressRecorder::Hook, nullptr, GetCurrentThreadId());
+    }
+    ~ProgressRecorder() { UnhookWindowsHookEx(m_hook); }
+    const std::vector<int>& Positions() const { return s_positions; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPSTRUCT* msg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && msg->message == PBM_SETPOS) s_positions.push_back(static_cast<int>(msg->wParam));
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static std::vector<int> s_positions;
+    HHOOK m_hook;
+};
+std::vector<int> ProgressRecorder::s_positions;
+
+// The engine with the main dialog on screen, its message boxes recorded and answered OK, and a
+// destination folder whose Deploy_Generation folder exists.
+class Job : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        deploy = dest.path() + "\\Deploy_Generation";
+        ASSERT_TRUE(CreateDirectoryA(deploy.c_str(), nullptr));
+        engine.strDestPath = dest.path();
+        m_previousShow = AfxSetMessageBoxShow([this](HWND, LPCSTR text, LPCSTR, UINT) {
+            messages.push_back(text);
+            return IDOK;
+        });
+        dialog = CDravoltDlg::GetInstance();
+        ASSERT_NE(nullptr, dialog);
+        if (!dialog->m_hWnd) ASSERT_TRUE(dialog->Create(IDD_DRAVOLT_DIALOG));
+        dialog->ShowWindow(SW_SHOW);
+        dialog->SetStatus("");
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(0, engine.nOverwriteAnswer) << "the answer lives for one job";
+        AfxSetMessageBoxShow(m_previousShow);
+        CDravoltDlg::ReleaseInstance();
+    }
+    std::string deployFile(const std::string& name) const { return deploy + "\\" + name; }
+    HWND progressBar() const { return GetDlgItem(dialog->m_hWnd, IDC_PROGRESS); }
+
+    TempDir dest, elsewhere;
+    std::string deploy;
+    AutoP engine;
+    CDravoltDlg* dialog = nullptr;
+    std::vector<std::string> messages;
+
+private:
+    AfxMessageBoxShow m_previousShow;
+};
+
+// Mode 4 over a range and a listing of MACs.
+class MacJob : public Job
+{
+protected:
+    void SetUp() override
+    {
+        Job::SetUp();
+        engine.strTemplatePath = elsewhere.file("r7.cfg");
+        ASSERT_TRUE(WriteBytes(engine.strTemplatePath, kR7Template));
+    }
+    void range(const char* first, const char* last)
+    {
+        engine.strMacStart = first;
+        engine.strMacEnd = last;
+        const int a = static_cast<int>(std::stoul(std::string(first).substr(6), nullptr, 16));
+        const int b = static_cast<int>(std::stoul(std::string(last).substr(6), nullptr, 16));
+        engine.nRangeStart = a < b ? a : b;
+        engine.nRangeEnd = a < b ? b : a;
+        engine.nRangeCount = engine.nRangeEnd - engine.nRangeStart + 1;
+        engine.nFileCount = engine.nRangeCount + engine.nListCount;
+    }
+    void listing(std::list<std::string> macs)
+    {
+        engine.lstMac = macs;
+        engine.nListCount = static_cast<int>(macs.size());
+        engine.nFileCount = engine.nRangeCount + engine.nListCount;
+    }
+};
+
+// Modes 0 to 3 with a small R1 table beside the program.
+class HybridJob : public Job
+{
+protected:
+    void SetUp() override
+    {
+        Job::SetUp();
+        m_table = ProgramDir() + "\\autopTranslator-R1.xml";
+        ASSERT_TRUE(WriteBytes(m_table, "<?xml version=\"1.0\"?>\n<autopTranslator><network>"
+                                        "<object name=\"network\" path=\"/cfg/a.cfg\" section=\"S\" note=\"Net\">"
+                                        "<item name=\"x\" key=\"K\"/></object></network></autopTranslator>\n"));
+        engine.strTemplatePath = elsewhere.file("r1.cfg");
+        ASSERT_TRUE(WriteBytes(engine.strTemplatePath, kR1));
+    }
+    void TearDown() override
+    {
+        DeleteFileA(m_table.c_str());
+        autopTranslator_Release();
+        Job::TearDown();
+    }
+    static constexpr const char* kR1 = "[S]\r\npath=/cfg/a.cfg\r\nK=1\r\n";
+    static constexpr const char* kConverted =
+        "#!version:1.0.0.1\r\n## the file header \"#!version:1.0.0.1\" can not be edited or deleted. ##\r\n\r\n"
+        "\r\n# Net\r\nnetwork.x = 1\r\n";
+
+private:
+    std::string m_table;
+};
+
+// Mode 5: a template elsewhere.
+class EncryptJob : public Job
+{
+protected:
+    void SetUp() override
+    {
+        Job::SetUp();
+        templatePath = elsewhere.file("phone.cfg");
+        ASSERT_TRUE(WriteBytes(templatePath, kPlain));
+        engine.strAesKey = kKey;
+        engine.strTemplatePath = templatePath;
+    }
+    static constexpr const char* kPlain = "#!version:1.0.0.1\r\nkey = value\r\n";
+    std::string templatePath;
+};
+
+} // namespace
+
+TEST(Convert, DestinationFolderEndsInDeployGeneration)
+{
+    const struct { const char* in; const char* out; } cases[] = {
+        {"D:\\out", "D:\\out\\Deploy_Generation\\"},
+        {"D:\\out\\", "D:\\out\\Deploy_Generation\\"},
+        {"D:\\out\\Deploy_Generation", "D:\\out\\Deploy_Generation\\"},
+        {"D:\\out\\Deploy_Generation\\", "D:\\out\\Deploy_Generation\\"},
+        {"D:\\out\\deploy_generation", "D:\\out\\deploy_generation\\Deploy_Generation\\"},
+        {"\\Deploy_Generation", "\\Deploy_Generation\\Deploy_Generation\\"},
+    };
+    for (const auto& c : cases) {
+        AutoP engine;
+        engine.strDestPath = c.in;
+        EXPECT_FALSE(engine.Convert(6, "v.cfg", false));
+        EXPECT_EQ(c.out, engine.strDestPath) << c.in;
+    }
+    AutoP engine;
+    engine.strDestPath = "D:\\out";
+    EXPECT_FALSE(engine.Convert(-1, "v.cfg", false));
+}
+
+TEST_F(EncryptJob, TemplateElsewhereStaysAndItsCopyIsEncrypted)
+{
+    ModalAnswerer guard({});
+    const std::string out = deploy + "\\phone.cfg";
+    EXPECT_TRUE(engine.Convert(5, out, false));
+    EXPECT_EQ(kPlain, ReadBytes(templatePath));
+    EXPECT_EQ(32u, ReadBytes(out).size());
+    EXPECT_EQ(padded(kPlain), decrypt(out));
+    EXPECT_EQ("phone.cfg", ListDir(deploy));
+}
+
+TEST_F(EncryptJob, TemplateInTheDeployFolderIsReplacedByItsCipherText)
+{
+    const std::string inDeploy = deploy + "\\phone.cfg";
+    for (const std::string& spelling : {inDeploy, dest.path() + "\\DEPLOY_GENERATION\\PHONE.cfg"}) {
+        ASSERT_TRUE(WriteBytes(inDeploy, kPlain));
+        engine.strTemplatePath = inDeploy;
+        ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
+        EXPECT_TRUE(engine.Convert(5, spelling, false)) << spelling;
+        EXPECT_EQ("phone.cfg", ListDir(deploy)) << "no backup may stay";
+        EXPECT_EQ(padded(kPlain), decrypt(inDeploy));
+    }
+}
+
+TEST_F(EncryptJob, NoOrNoToAllLeavesEveryFileAsItWas)
+{
+    const std::string out = deploy + "\\phone.cfg";
+    for (int button : {IDC_ANSWER_NO, IDC_ANSWER_NO_TO_ALL}) {
+        ASSERT_TRUE(WriteBytes(out, "older output"));
+        ModalAnswerer answer({ClickButton(button)}, kPromptTitle);
+        EXPECT_FALSE(engine.Convert(5, out, false));
+        EXPECT_EQ("older output", ReadBytes(out));
+        EXPECT_EQ(kPlain, ReadBytes(templatePath));
+        EXPECT_EQ("phone.cfg", ListDir(deploy));
+    }
+}
+
+TEST_F(EncryptJob, ClosedPromptMarksTheJobAsAlreadyReported)
+{
+    const std::string out = deploy + "\\phone.cfg";
+    ASSERT_TRUE(WriteBytes(out, "older output"));
+    ModalAnswerer answer({CloseBySystemMenu()}, kPromptTitle);
+    EXPECT_FALSE(engine.Convert(5, out, false));
+    EXPECT_EQ("JUMP", dialog->GetStatus());
+    EXPECT_EQ("older output", ReadBytes(out));
+}
+
+TEST_F(EncryptJob, FailedEncryptionKeepsTemplateAndDestination)
+{
+    // The work folder's cipher file cannot be made: the copy fails, nothing is lost.
+    const std::string workTemp = engine.GetTempDir() + "\\jtbaxlxjsdixlbytmyajaaca.rse";
+    ASSERT_TRUE(CreateDirectoryA(workTemp.c_str(), nullptr));
+    const std::string inDeploy = deploy + "\\phone.cfg";
+    ASSERT_TRUE(WriteBytes(inDeploy, kPlain));
+    engine.strTemplatePath = inDeploy;
+    ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
+    EXPECT_FALSE(engine.Convert(5, inDeploy, false));
+    RemoveDirectoryA(workTemp.c_str());
+    EXPECT_EQ(kPlain, ReadBytes(inDeploy));
+    EXPECT_EQ("phone.cfg", ListDir(deploy));
+}
+
+TEST_F(EncryptJob, EmptyDestinationFails)
+{
+    ModalAnswerer guard({});
+    EXPECT_FALSE(engine.Convert(5, "", false));
+}
+
+TEST_F(MacJob, RangeMakesOneFilePerMacWithItsProgress)
+{
+    range("001122AAAAFE", "001122AAAB01");
+    ProgressRecorder progress;
+    EXPECT_TRUE(engine.Convert(4, "", false));
+    EXPECT_EQ("001122aaaafe.cfg 001122aaaaff.cfg 001122aaab00.cfg 001122aaab01.cfg", ListDir(deploy));
+    EXPECT_EQ("#!version:1.0.0.1\r\nkey = value\r\n", ReadBytes(deployFile("001122aaab00.cfg")));
+    EXPECT_EQ((std::vector<int>{0, 0, 25, 50, 75}), progress.Positions()) << "the bar's start, then done * 100 / total";
+    EXPECT_TRUE(IsWindowVisible(progressBar())) << "the dialog hides the bar, not the engine";
+}
+
+TEST_F(MacJob, RangeTypedBackwardsOrWithSmallSuffixes)
+{
+    const struct { const char* first; const char* last; const char* files; } cases[] = {
+        {"001122AAAB01", "001122AAAAFF", "001122aaaaff.cfg 001122aaab00.cfg 001122aaab01.cfg"},
+        {"A0B1C2000005", "A0B1C2000006", "A0B1C2000005.cfg A0B1C2000006.cfg"},
+    };
+    for (const auto& c : cases) {
+        TempDir folder;
+        CreateDirectoryA((folder.path() + "\\Deploy_Generation").c_str(), nullptr);
+        engine.strDestPath = folder.path();
+        range(c.first, c.last);
+        EXPECT_TRUE(engine.Convert(4, "", false)) << c.first;
+        EXPECT_EQ(c.files, ListDir(folder.path() + "\\Deploy_Generation")) << c.first;
+    }
+}
+
+TEST_F(MacJob, NoFilesToMakeFailsWithoutAProgressBar)
+{
+    engine.nFileCount = 0;
+    EXPECT_FALSE(engine.Convert(4, "", false));
+    EXPECT_EQ(nullptr, progressBar());
+}
+
+TEST_F(MacJob, FailingRangeMacEndsTheRangeButNotTheListing)
+{
+    // A folder stands where the second file should go: that file fails, the range stops there.
+    ASSERT_TRUE(CreateDirectoryA(deployFile("001122000002.cfg").c_str(), nullptr));
+    range("001122000001", "001122000003");
+    listing({"AABBCCDDEEFF"});
+    ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
+    EXPECT_TRUE(engine.Convert(4, "", false)) << "the listing's file was made last";
+    EXPECT_EQ("001122000001.cfg 001122000002.cfg AABBCCDDEEFF.cfg", ListDir(deploy));
+    EXPECT_TRUE(DirExists(deployFile("001122000002.cfg")));
+}
+
+TEST_F(MacJob, FailingListedMacEndsTheJob)
+{
+    range("001122000001", "001122000001");
+    listing({"00112200000A", "", "00112200000B"});
+    EXPECT_FALSE(engine.Convert(4, "", false));
+    EXPECT_EQ("001122000001.cfg 00112200000A.cfg", ListDir(deploy));
+}
+
+TEST_F(MacJob, ListingIsMadeAfterTheRangeWithItsProgress)
+{
+    range("001122000001", "001122000002");
+    listing({"AABBCCDDEEFF", "001122334455"});
+    ProgressRecorder progress;
+    EXPECT_TRUE(engine.Convert(4, "", false));
+    EXPECT_EQ("001122000001.cfg 001122000002.cfg 001122334455.cfg AABBCCDDEEFF.cfg", ListDir(deploy));
+    EXPECT_EQ((std::vector<int>{0, 0, 25, 50, 75}), progress.Positions());
+}
+
+TEST_F(HybridJob, ConvertedFileIsFollowedByOneBannerAndTheTemplate)
+{
+    EXPECT_TRUE(engine.Convert(2, "v.cfg", false));
+    EXPECT_EQ(std::string(kConverted) + "\r\n;;===========================R1============================\r\n" + kR1,
+              ReadBytes(deployFile("v.cfg")));
+    EXPECT_TRUE(engine.Convert(0, "plain.cfg", false));
+    EXPECT_EQ(kConverted, ReadBytes(deployFile("plain.cfg")));
+}
+
+TEST_F(HybridJob, WithAKeyTheWholeHybridFileIsEncrypted)
+{
+    engine.strAesKey = kKey;
+    EXPECT_TRUE(engine.Convert(2, "v.cfg", false));
+    EXPECT_EQ(padded(std::string(kConverted) + "\r\n;;===========================R1============================\r\n" + kR1),
+              decrypt(deployFile("v.cfg")));
+}
+
+TEST_F(HybridJob, TemplateThatCannotBeUpdatedFailsAfterTheConversion)
+{
+    // The template is opened for reading and update. A read-only attribute does not stop root
+    // under Wine, so another handle that shares reading only stands in for it.
+    HANDLE reader = CreateFileA(engine.strTemplatePath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, reader);
+    EXPECT_FALSE(engine.Convert(2, "v.cfg", false));
+    CloseHandle(reader);
+    EXPECT_EQ(kConverted, ReadBytes(deployFile("v.cfg")));
+}

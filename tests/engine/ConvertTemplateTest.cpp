@@ -1,0 +1,560 @@
+// Conversion of R1 and R2 templates into R7 files, run with the real dialog instance: its
+// progress bar, status text and template edit, the overwrite prompt answered from inside its
+// loop, and the engine's message boxes.
+#include "AutoP.h"
+#include "DravoltDlg.h"
+#include "Files.h"
+#include "MessageBox.h"
+#include "ModalAnswer.h"
+#include "TempDir.h"
+#include "autopTranslator.h"
+#include "resource.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+const char kWrongTemplate[] = "Please select the right template as Mode!";
+const char kNoSection[] = "File error,cannot be converted!";
+const char kOutputName[] = "v000000000000.cfg";
+const char kPromptTitle[] = "Overwrite existing file";
+const char kBom[] = "\xEF\xBB\xBF";
+
+const std::string kLongItemName(150, 'n');
+
+// R1 table: an indexed account file, one file with three sections, the firmware section of the
+// "rom" group (found wherever its file lies), the web users, and an item whose R7 key is longer
+// than a lookup answers.
+const std::string kR1Table = R"(<?xml version="1.0" encoding="UTF-8"?>
+<autopTranslator>
+  <account>
+    <object name="account" path="/vantoro/config/voip/sipAccount$.cfg" section="account" indexMask="$" range="0-15" note="Account settings">
+      <item name="enable" key="Enable" valueType="boolean"/>
+      <item name="label" key="Label" valueType="string"/>
+      <item name="call_waiting" key="NoCallWaiting" valueType="!boolean"/>
+    </object>
+  </account>
+  <network>
+    <object name="network" path="/vantoro/config/system.ini" note="Network settings">
+      <item name="dhcp" section="WAN" key="DHCP" valueType="boolean"/>
+      <item name="lldp" section="LLDP" key="Off" valueType="!boolean"/>
+      <item name="vlan" section="VLAN" key="Off" valueType="!boolean"/>
+    </object>
+  </network>
+  <rom>
+    <object name="firmware" path="/rom/" section="firmware" note="Firmware">
+      <item name="url" key="url" valueType="string"/>
+    </object>
+  </rom>
+  <security>
+    <object name="security" path="/vantoro/config/.htpasswd" section="user_password" note="Web users">
+      <item name="user_password" valueType="string"/>
+    </object>
+  </security>
+  <long>
+    <object name="long" path="/long.cfg" section="s">
+      <item name=")" + kLongItemName + R"(" key="k"/>
+    </object>
+  </long>
+</autopTranslator>
+)";
+
+// R2 table: sections inside the file's keys, a nested object for the 802.1X keys, the password
+// file's user lines, and a group without a note.
+const std::string kR2Table = R"(<?xml version="1.0" encoding="UTF-8"?>
+<autopTranslator>
+  <network>
+    <object name="network" path="/phone/config/system.ini" note="Network settings">
+      <item name="dhcp" section="WAN" key="DHCP"/>
+      <item name="lldp" section="LLDP" key="Off" valueType="!boolean"/>
+      <object name="802_1x" section="802.1X">
+        <item name="identity" key="identity"/>
+      </object>
+    </object>
+  </network>
+  <account>
+    <object name="account" path="/config/voip/sipAccount$.cfg" section="account" indexMask="$" range="0-15" note="Account settings">
+      <item name="label" key="Label"/>
+      <item name="call_waiting" key="NoCallWaiting" valueType="!boolean"/>
+    </object>
+  </account>
+  <security>
+    <object name="security" path="/phone/config/.htpasswd">
+      <item name="user" section="user"/>
+      <item name="del_user" section="del_user"/>
+    </object>
+  </security>
+</autopTranslator>
+)";
+
+// Every R1 rule: a key before the first section, "path" and "Path", keys before the path, a
+// skipped '#' key, inverted booleans (0, 1, 2 and empty), an unsupported key, a group that
+// comes back, the firmware fields, two password sections (one user name from "UserName", one
+// default) and an unsupported value with a dot.
+const char kR1Template[] = R"(; K4x template
+Orphan = 1
+[ account ]
+path = /config/voip/sipAccount0.cfg
+Enable = 1
+#Label = skipped
+Label = Front desk
+NoCallWaiting = 0
+[ WAN ]
+path = /config/system.ini
+DHCP = 1
+Foo = 3
+[ LLDP ]
+path = /config/system.ini
+Off = 2
+[ account ]
+Label = Lobby
+Path = /config/voip/sipAccount1.cfg
+Enable = 0
+NoCallWaiting = 1
+[ firmware ]
+server_type = tftp
+server_ip = 10.0.0.5
+server_port = 69
+login_name = admin
+login_pswd = secret
+firmware_name = k40.rom
+[ UserName ]
+admin = boss
+[ AdminPassword ]
+Password = adm1n
+[ UserPassword ]
+Password = us3r
+[ VLAN ]
+path = /config/system.ini
+Off =
+Proxy = 10.0.0.1
+)";
+
+const char kR1Expected[] = R"(#!version:1.0.0.1
+## the file header "#!version:1.0.0.1" can not be edited or deleted. ##
+
+
+# Account settings
+account.1.enable = 1
+account.1.label = Front desk
+account.1.call_waiting = 1
+
+
+# Network settings
+network.dhcp = 1
+
+
+# The R7 configuration files do not support the following parameter(s).
+# Foo = 3
+
+# Network settings
+network.lldp = 0
+
+
+# The R7 configuration files do not support the following parameter(s).
+# Label = Lobby
+
+# Account settings
+account.2.enable = 0
+account.2.call_waiting = 0
+
+
+# Firmware
+firmware.url = tftp://admin:secret@10.0.0.5:69/k40.rom
+
+
+# The R7 configuration files do not support the following parameter(s).
+# admin = boss
+
+# Web users
+security.user_password = boss:adm1n
+security.user_password = user:us3r
+
+
+# Network settings
+network.vlan = 0
+
+
+# The R7 configuration files do not support the following parameter(s).
+# Proxy = 10.0.0.1
+)";
+
+// Every R2 rule: a path up to the comma, a tab after the tag, keys split at their dot, an
+// 802.1X key, a skipped '#' key, a key without a dot, and the user lines of the password file.
+const std::string kR2Template = std::string(R"(; K5x template
+[ cfg:/config/system.ini,reboot=1 ]
+WAN.DHCP = 0
+#WAN.Skipped = 1
+802.1X.identity = bob
+LLDP.Off = 0
+Enable = 1
+[ bin:)") + "\t" + R"(/config/voip/sipAccount1.cfg ]
+account.Label = Desk
+account.NoCallWaiting = 2
+[ psw:/phone/config/.htpasswd ]
+admin = s3cret
+-guest = x
+)";
+
+const std::string kR2Expected = std::string(R"(#!version:1.0.0.1
+## the file header "#!version:1.0.0.1" can not be edited or deleted. ##
+
+
+# Network settings
+network.dhcp = 0
+network.802_1x.identity = bob
+network.lldp = 1
+
+
+# The R7 configuration files do not support the following parameter(s).
+# Enable = 1
+
+# Account settings
+account.2.label = Desk
+account.2.call_waiting = 0
+
+)") + "\n# \n" + R"(security.user = admin:s3cret
+security.del_user = guest:x
+)";
+
+// A template of one parameter, for the tests of what happens around the conversion.
+const char kSmallR1Template[] = "[ WAN ]\npath = /config/system.ini\nDHCP = 1\n";
+const char kSmallR1Expected[] = "#!version:1.0.0.1\n"
+                                "## the file header \"#!version:1.0.0.1\" can not be edited or deleted. ##\n"
+                                "\n"
+                                "\n# Network settings\n"
+                                "network.dhcp = 1\n";
+
+// The file as a text-mode write stores it.
+std::string crlf(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+class ConvertTemplate : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        place("autopTranslator-R1.xml", kR1Table);
+        place("autopTranslator-R2.xml", kR2Table);
+        m_strWorkFolder = m_engine.GetTempDir();
+        m_strDest = m_dir.path() + "\\Deploy_Generation\\";
+        ASSERT_TRUE(CreateDirectoryA(m_strDest.c_str(), nullptr));
+        m_engine.strDestPath = m_strDest;
+        m_strOutput = m_strDest + kOutputName;
+
+        m_previousShow = AfxSetMessageBoxShow([this](HWND, LPCSTR text, LPCSTR, UINT) {
+            m_messages.push_back(text);
+            return IDOK;
+        });
+
+        m_pDialog = CDravoltDlg::GetInstance();
+        ASSERT_NE(nullptr, m_pDialog);
+        if (!m_pDialog->m_hWnd) {
+            ASSERT_TRUE(m_pDialog->Create(IDD_DRAVOLT_DIALOG));
+        }
+        m_pDialog->ShowWindow(SW_SHOW);
+        m_pDialog->SetStatus("");
+        SetFocus(nullptr);
+    }
+
+    void TearDown() override
+    {
+        AfxSetMessageBoxShow(m_previousShow);
+        CDravoltDlg::ReleaseInstance();
+        for (const std::string& path : m_placed) DeleteFileA(path.c_str());
+        autopTranslator_Release();
+        // The one leftover the engine keeps on purpose: a template without sections.
+        DeleteFileA(workFile("textjtbaxlxjsdixlbytmyajaaca.rse").c_str());
+    }
+
+    void place(const std::string& name, const std::string& bytes)
+    {
+        const std::string path = ProgramDir() + "\\" + name;
+        ASSERT_TRUE(WriteBytes(path, bytes));
+        m_placed.push_back(path);
+    }
+
+    std::string workFile(const char* name) const { return m_strWorkFolder + "\\" + name; }
+
+    // Writes the template and converts it into the output.
+    bool convert(const std::string& templateText, int nGeneration)
+    {
+        m_engine.strTemplatePath = m_dir.file("template.cfg");
+        EXPECT_TRUE(WriteBytes(m_engine.strTemplatePath, templateText));
+        return m_engine.ConvertTemplate(kOutputName, nGeneration);
+    }
+
+    void expectNoWorkFiles()
+    {
+        EXPECT_FALSE(FileExists(workFile("textjtbaxlxjsdixlbytmyajaaca.rse")));
+        EXPECT_FALSE(FileExists(workFile("xxx_strip_utf8_flag.tmp")));
+        EXPECT_FALSE(FileExists(workFile("jtbaxlxjsdixlbytmyajaaca.rse")));
+    }
+
+    HWND templateEdit() const { return GetDlgItem(m_pDialog->m_hWnd, IDC_TEMPLATE_PATH); }
+
+    TempDir m_dir;
+    AutoP m_engine;
+    std::string m_strWorkFolder;
+    std::string m_strDest;
+    std::string m_strOutput;
+    std::vector<std::string> m_messages;
+    CDravoltDlg* m_pDialog = nullptr;
+
+private:
+    AfxMessageBoxShow m_previousShow;
+    std::vector<std::string> m_placed;
+};
+
+} // namespace
+
+TEST_F(ConvertTemplate, OldTemplatesBecomeTheExpectedR7Files)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        int nGeneration;
+        std::string expected;
+    } cases[] = {
+        {"R1", kR1Template, 0, kR1Expected},
+        {"R1 with a UTF-8 mark", kBom + std::string(kR1Template), 0, kR1Expected},
+        {"R2", kR2Template, 1, kR2Expected},
+        {"R2 with a UTF-8 mark", kBom + kR2Template, 1, kR2Expected},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeleteFileA(m_strOutput.c_str());
+        EXPECT_TRUE(convert(c.text, c.nGeneration));
+        EXPECT_EQ(crlf(c.expected), ReadBytes(m_strOutput));
+        EXPECT_EQ(0, m_engine.nOverwriteAnswer) << "no file was there, nothing was asked";
+        EXPECT_TRUE(m_messages.empty());
+        EXPECT_EQ("", m_pDialog->GetStatus());
+        EXPECT_FALSE(autopTranslator::HasInstance()) << "the table is released after the conversion";
+        expectNoWorkFiles();
+        EXPECT_EQ(c.text, ReadBytes(m_engine.strTemplatePath)) << "the template is only read";
+
+        // The bar stays up at its end; the dialog hides it.
+        HWND progress = GetDlgItem(m_pDialog->m_hWnd, IDC_PROGRESS);
+        ASSERT_NE(nullptr, progress);
+        EXPECT_TRUE(IsWindowVisible(progress));
+        EXPECT_EQ(100, SendMessageA(progress, PBM_GETPOS, 0, 0));
+        m_pDialog->ShowProgress(false);
+    }
+}
+
+TEST_F(ConvertTemplate, SectionOfTheWrongGenerationIsRefusedAndTheUserSentBackToTheTemplate)
+{
+    const struct {
+        const char* what;
+        const char* text;
+        int nGeneration;
+    } cases[] = {
+        {"R1, tagged first section", "[ cfg:/config/system.ini ]\nWAN.DHCP = 1\n", 0},
+        {"R1, tagged later section", "[ WAN ]\npath = /config/system.ini\nDHCP = 1\n[ rom:/firmware ]\nx = 1\n", 0},
+        {"R2, untagged first section", "[ WAN ]\nDHCP = 1\n", 1},
+        {"R2, untagged later section", "[ cfg:/config/system.ini ]\nWAN.DHCP = 1\n[ account ]\nLabel = x\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_messages.clear();
+        ASSERT_TRUE(CreateDirectoryA(m_strDest.c_str(), nullptr) || DirExists(m_strDest));
+        SetFocus(nullptr);
+        EXPECT_FALSE(convert(c.text, c.nGeneration));
+        EXPECT_EQ(std::vector<std::string>{kWrongTemplate}, m_messages);
+        EXPECT_FALSE(DirExists(m_strDest)) << "the empty destination folder goes again";
+        EXPECT_EQ(templateEdit(), GetFocus());
+        EXPECT_NE("JUMP", m_pDialog->GetStatus());
+        expectNoWorkFiles();
+    }
+}
+
+TEST_F(ConvertTemplate, RefusalLeavesAnExistingOutputAndAFolderThatIsNotEmpty)
+{
+    ASSERT_TRUE(WriteBytes(m_strOutput, "old"));
+    ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
+    EXPECT_FALSE(convert("[ WAN ]\npath = /config/system.ini\nDHCP = 1\n[ psw:/phone/config/.htpasswd ]\na = b\n", 0));
+    EXPECT_TRUE(answer.AllStepsTaken());
+    EXPECT_EQ(std::vector<std::string>{kWrongTemplate}, m_messages);
+    EXPECT_EQ("old", ReadBytes(m_strOutput)) << "the earlier lines went only to the work file";
+    EXPECT_TRUE(DirExists(m_strDest));
+    expectNoWorkFiles();
+}
+
+TEST_F(ConvertTemplate, R7FileGivenAsTemplateIsRefused)
+{
+    const std::string texts[] = {
+        "#!version:1.0.0.1\naccount.1.label = x\n",
+        kBom + std::string("#!version:1.0.0.1\r\naccount.1.label = x\r\n"),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(ToHex(text.substr(0, 4)));
+        m_messages.clear();
+        ASSERT_TRUE(CreateDirectoryA(m_strDest.c_str(), nullptr) || DirExists(m_strDest));
+        SetFocus(nullptr);
+        EXPECT_FALSE(convert(text, 1));
+        EXPECT_EQ(std::vector<std::string>{kWrongTemplate}, m_messages);
+        EXPECT_FALSE(DirExists(m_strDest));
+        EXPECT_EQ(templateEdit(), GetFocus());
+        EXPECT_EQ(text, ReadBytes(m_engine.strTemplatePath));
+        expectNoWorkFiles();
+    }
+}
+
+TEST_F(ConvertTemplate, RefusalShowsTheRealMessageBox)
+{
+    AfxSetMessageBoxShow(AfxMessageBoxShow());
+    std::string shown;
+    ModalAnswerer answer({Look([&shown](HWND box) {
+                              char text[256] = {0};
+                              GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+                              shown = text;
+                          }),
+                          PressKey(VK_RETURN)});
+    EXPECT_FALSE(convert("#!version:1.0.0.1\n", 0));
+    EXPECT_TRUE(answer.AllStepsTaken());
+    EXPECT_EQ(kWrongTemplate, shown);
+}
+
+TEST_F(ConvertTemplate, TemplateWithoutSectionsCannotBeConverted)
+{
+    const struct {
+        const char* what;
+        const char* text;  // null: no such file
+    } cases[] = {
+        {"a comment only", "; nothing but a comment\n"},
+        {"keys without a section", "Orphan = 1\n#key = 2\n"},
+        {"an empty file", ""},
+        {"a missing file", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_messages.clear();
+        m_engine.strTemplatePath = m_dir.file("template.cfg");
+        DeleteFileA(m_engine.strTemplatePath.c_str());
+        if (c.text) {
+            ASSERT_TRUE(WriteBytes(m_engine.strTemplatePath, c.text));
+        }
+        EXPECT_FALSE(m_engine.ConvertTemplate(kOutputName, 0));
+        EXPECT_EQ(std::vector<std::string>{kNoSection}, m_messages);
+        EXPECT_FALSE(FileExists(m_strOutput));
+        EXPECT_TRUE(DirExists(m_strDest)) << "only a refused template removes the folder";
+        EXPECT_FALSE(autopTranslator::HasInstance());
+    }
+}
+
+TEST_F(ConvertTemplate, ExistingOutputIsReplacedOnlyWhenTheUserAgrees)
+{
+    const struct {
+        const char* what;
+        ModalStep step;
+        int nAnswer;
+        bool bResult;
+        bool bReplaced;
+    } cases[] = {
+        {"Yes", ClickButton(IDC_ANSWER_YES), 1, true, true},
+        {"Yes to all", ClickButton(IDC_ANSWER_YES_TO_ALL), 2, true, true},
+        {"No", ClickButton(IDC_ANSWER_NO), -1, false, false},
+        {"No to all", ClickButton(IDC_ANSWER_NO_TO_ALL), -2, false, false},
+        {"closed", CloseBySystemMenu(), 4, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_pDialog->SetStatus("");
+        ASSERT_TRUE(WriteBytes(m_strOutput, "old"));
+        {
+            ModalAnswerer answer({c.step}, kPromptTitle);
+            EXPECT_EQ(c.bResult, convert(kSmallR1Template, 0));
+        }
+        EXPECT_EQ(c.nAnswer, m_engine.nOverwriteAnswer);
+        EXPECT_EQ(c.bReplaced ? crlf(kSmallR1Expected) : std::string("old"), ReadBytes(m_strOutput));
+        EXPECT_EQ(c.nAnswer == 4 ? "JUMP" : "", m_pDialog->GetStatus());
+        EXPECT_TRUE(m_messages.empty());
+        expectNoWorkFiles();
+    }
+}
+
+TEST_F(ConvertTemplate, WithAKeyOnlyTheEncryptedOutputRemains)
+{
+    m_engine.strAesKey = "k40-0123456789ab";
+    EXPECT_TRUE(convert(kSmallR1Template, 0));
+    const std::string plain = m_dir.file("plain.cfg");
+    ASSERT_TRUE(DecryptFile(m_strOutput, plain, m_engine.strAesKey.c_str()));
+    std::string expected = crlf(kSmallR1Expected);
+    expected.append((16 - expected.size() % 16) % 16, ' ');
+    EXPECT_EQ(expected, ReadBytes(plain));
+    EXPECT_NE(ReadBytes(m_strOutput), expected);
+    expectNoWorkFiles();
+}
+
+// The job must not report success while its output is gone.
+TEST_F(ConvertTemplate, OutputThatCannotBeEncryptedOrMovedFailsTheJob)
+{
+    // The cipher text's work file can't be made: the encryption removes the plain output.
+    const std::string blocker = workFile("jtbaxlxjsdixlbytmyajaaca.rse");
+    ASSERT_TRUE(CreateDirectoryA(blocker.c_str(), nullptr));
+    m_engine.strAesKey = "k40-0123456789ab";
+    EXPECT_FALSE(convert(kSmallR1Template, 0));
+    RemoveDirectoryA(blocker.c_str());
+    EXPECT_FALSE(FileExists(m_strOutput));
+
+    // A destination folder that is gone: the converted file can't be moved there.
+    m_engine.strAesKey.clear();
+    m_engine.strDestPath = m_dir.path() + "\\gone\\Deploy_Generation\\";
+    EXPECT_FALSE(convert(kSmallR1Template, 0));
+    EXPECT_TRUE(m_messages.empty());
+    expectNoWorkFiles();
+}
+
+TEST_F(ConvertTemplate, MissingTableOrWorkFileFailsWithoutAMessage)
+{
+    // The R7 file under construction can't be made.
+    const std::string blocker = workFile("textjtbaxlxjsdixlbytmyajaaca.rse");
+    ASSERT_TRUE(CreateDirectoryA(blocker.c_str(), nullptr));
+    EXPECT_FALSE(convert(kSmallR1Template, 0));
+    RemoveDirectoryA(blocker.c_str());
+
+    // No table for the generation.
+    DeleteFileA((ProgramDir() + "\\autopTranslator-R2.xml").c_str());
+    EXPECT_FALSE(convert(kR2Template, 1));
+
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_FALSE(FileExists(m_strOutput));
+    EXPECT_TRUE(DirExists(m_strDest));
+    expectNoWorkFiles();
+}
+
+TEST(IsTaggedSection, KnowsTheFiveTagsAtTheStartOnly)
+{
+    const struct {
+        const char* name;
+        bool tagged;
+    } cases[] = {
+        {"cfg:/config/system.ini", true}, {"bin:/a.bin", true}, {"rom:", true},
+        {"ini:x", true},                  {"psw:\t/phone/config/.htpasswd", true},
+        {"CFG:/config/system.ini", false}, {" cfg:/x", false}, {"cfg/x", false},
+        {"cfg", false},                   {"", false},         {"account", false},
+        {"x cfg:", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.tagged, IsTaggedSection(c.name)) << c.name;
+}
+
+TEST_F(ConvertTemplate, ReverseLookupAnswersAtMost127Characters)
+{
+    ASSERT_TRUE(m_engine.LoadTranslator(0));
+    EXPECT_EQ("account.3.label", m_engine.ReverseLookup("/config/voip/sipAccount2.cfg", "account", "Label"));
+    EXPECT_EQ("", m_engine.ReverseLookup("/config/voip/sipAccount2.cfg", "account", "Unknown"));
+    EXPECT_EQ(("long." + kLongItemName).substr(0, 127), m_engine.ReverseLookup("/long.cfg", "s", "k"));
+}
