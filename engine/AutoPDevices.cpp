@@ -4,6 +4,7 @@
 #include "AutoP.h"
 #include "FileMove.h"
 #include "ImportRows.h"
+#include "TemplateText.h"
 #include "WorkFileNames.h"
 
 #include "DravoltDlg.h"
@@ -27,22 +28,6 @@ bool begins_with(const std::string& text, const char* prefix)
     return text.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
-// Reads one line of any length without its "\n"; false at the end of the file.
-bool read_line(FILE* in, std::string& line)
-{
-    line.clear();
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, in)) {
-        const size_t n = std::strlen(buffer);
-        if (n > 0 && buffer[n - 1] == '\n') {
-            line.append(buffer, n - 1);
-            return true;
-        }
-        line.append(buffer, n);
-    }
-    return !line.empty();
-}
-
 // An imported row as the template copy uses it: the full key of each column, lower-cased, and
 // the row's cells in the same order. A template line whose key is a column's full key takes the
 // cell of the first such column as its value.
@@ -52,27 +37,28 @@ struct RowValues
     const std::string* cells;
 };
 
-enum class CopyResult { Copied, BadTemplate, WriteFailed };
-
-// Copies the R7 template into `out`, one "\n"-ended line per template line, a UTF-8 mark at the
-// start of a line dropped. The first line must be the version header; for the MAC copies, empty
-// lines before it are skipped. A template that can't be read, or has no header, is refused:
-// an empty configuration file must not pass for a generated one.
-CopyResult copy_template(const std::string& templatePath, FILE* out, const RowValues* row)
+// Makes the file's text from the R7 template: one "\n"-ended line per template line, a UTF-8
+// mark at the start of a line dropped. The first line must be the version header; for the MAC
+// copies, empty lines before it are skipped. False when the template can't be read, or doesn't
+// begin with the header: an empty configuration file must not pass for a generated one.
+bool make_text(const std::string& templatePath, const RowValues* row, std::string& out)
 {
-    FILE* in = std::fopen(templatePath.c_str(), "rt");
-    if (!in) return CopyResult::BadTemplate;
+    const std::string* text = ReadTemplateText(templatePath);
+    if (!text) return false;
+    out.clear();
+    out.reserve(text->size() + text->size() / 16);
     bool headerSeen = false;
-    CopyResult result = CopyResult::Copied;
     std::string line;
-    while (read_line(in, line)) {
+    for (size_t start = 0; start < text->size();) {
+        size_t end = text->find('\n', start);
+        if (end == std::string::npos) end = text->size();
+        line.assign(*text, start, end - start);
+        start = end + 1;
+
         if (begins_with(line, kUtf8Bom)) line.erase(0, 3);
         if (!headerSeen) {
             if (line.empty() && !row) continue;
-            if (!begins_with(line, kVersionHeader)) {
-                result = CopyResult::BadTemplate;
-                break;
-            }
+            if (!begins_with(line, kVersionHeader)) return false;
             headerSeen = true;
         }
         if (row) {
@@ -83,15 +69,10 @@ CopyResult copy_template(const std::string& templatePath, FILE* out, const RowVa
                 }
             }
         }
-        line += '\n';
-        if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) {
-            result = CopyResult::WriteFailed;
-            break;
-        }
+        out += line;
+        out += '\n';
     }
-    if (result == CopyResult::Copied && !headerSeen) result = CopyResult::BadTemplate;
-    std::fclose(in);
-    return result;
+    return headerSeen;
 }
 
 // Builds the temporary file from the template; false (the temporary file removed) when it
@@ -102,11 +83,12 @@ bool build_temp(const std::string& temp, const std::string& templatePath, const 
     badTemplate = false;
     FILE* out = std::fopen(temp.c_str(), "wt+");
     if (!out) return false;
-    const CopyResult copied = copy_template(templatePath, out, row);
+    std::string text;
+    badTemplate = !make_text(templatePath, row, text);
+    const bool written = !badTemplate && std::fwrite(text.data(), 1, text.size(), out) == text.size();
     const bool flushed = std::fflush(out) == 0 && !std::ferror(out);
     const bool closed = std::fclose(out) == 0;
-    if (copied == CopyResult::Copied && flushed && closed) return true;
-    badTemplate = copied == CopyResult::BadTemplate;
+    if (written && flushed && closed) return true;
     DeleteFileA(temp.c_str());
     return false;
 }

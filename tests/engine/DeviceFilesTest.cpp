@@ -237,6 +237,23 @@ TEST_F(DeviceFiles, EmptyLinesBeforeTheHeaderAreDroppedFromMacFiles)
     EXPECT_EQ("#!version:1.0.0.1\r\nk = v\r\n", ReadBytes(Out("001122aabbcc")));
 }
 
+// The template is read once for many files, but a change to it between two files is seen, also
+// one that keeps its size.
+TEST_F(DeviceFiles, ChangedTemplateIsReadAgain)
+{
+    DialogsInTurn none({});
+    ASSERT_TRUE(WriteBytes(engine.strTemplatePath, "#!version:1.0.0.1\nk = 1\n"));
+    EXPECT_TRUE(engine.GenerateMacCfg("A"));
+    EXPECT_TRUE(engine.GenerateMacCfg("B"));
+    ASSERT_TRUE(WriteBytes(engine.strTemplatePath, "#!version:1.0.0.1\nk = 2\n"));
+    EXPECT_TRUE(engine.GenerateMacCfg("C"));
+    ASSERT_TRUE(WriteBytes(engine.strTemplatePath, "#!version:1.0.0.1\nk = 33\n"));
+    EXPECT_TRUE(engine.GenerateMacCfg("D"));
+    EXPECT_EQ("#!version:1.0.0.1\r\nk = 1\r\n", ReadBytes(Out("B")));
+    EXPECT_EQ("#!version:1.0.0.1\r\nk = 2\r\n", ReadBytes(Out("C")));
+    EXPECT_EQ("#!version:1.0.0.1\r\nk = 33\r\n", ReadBytes(Out("D")));
+}
+
 TEST_F(DeviceFiles, EmptyMacMakesNothing)
 {
     DialogsInTurn none({});
