@@ -76,7 +76,9 @@ protected:
         });
         dialog = CDravoltDlg::GetInstance();
         ASSERT_NE(nullptr, dialog);
-        if (!dialog->m_hWnd) ASSERT_TRUE(dialog->Create(IDD_DRAVOLT_DIALOG));
+        if (!dialog->m_hWnd) {
+            ASSERT_TRUE(dialog->Create(IDD_DRAVOLT_DIALOG));
+        }
         dialog->ShowWindow(SW_SHOW);
         dialog->SetStatus("");
     }
