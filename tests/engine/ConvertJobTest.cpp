@@ -212,7 +212,12 @@ TEST_F(EncryptJob, TemplateElsewhereStaysAndItsCopyIsEncrypted)
 TEST_F(EncryptJob, TemplateInTheDeployFolderIsReplacedByItsCipherText)
 {
     const std::string inDeploy = deploy + "\\phone.cfg";
-    for (const std::string& spelling : {inDeploy, dest.path() + "\\DEPLOY_GENERATION\\PHONE.cfg"}) {
+    ASSERT_TRUE(WriteBytes(inDeploy, kPlain));
+    char shortName[MAX_PATH] = {0};
+    ASSERT_NE(0u, GetShortPathNameA(inDeploy.c_str(), shortName, MAX_PATH));
+    ASSERT_NE(inDeploy, shortName) << "Deploy_Generation has a short name of its own";
+    const std::string spellings[] = {inDeploy, dest.path() + "\\DEPLOY_GENERATION\\PHONE.cfg", shortName};
+    for (const std::string& spelling : spellings) {
         ASSERT_TRUE(WriteBytes(inDeploy, kPlain));
         engine.strTemplatePath = inDeploy;
         ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
@@ -357,4 +362,14 @@ TEST_F(HybridJob, TemplateThatCannotBeUpdatedFailsAfterTheConversion)
     EXPECT_FALSE(engine.Convert(2, "v.cfg", false));
     CloseHandle(reader);
     EXPECT_EQ(kConverted, ReadBytes(deployFile("v.cfg")));
+}
+
+TEST_F(HybridJob, FailedEncryptionFailsTheJobAndLeavesNoPlainFile)
+{
+    const std::string workTemp = engine.GetTempDir() + "\\jtbaxlxjsdixlbytmyajaaca.rse";
+    ASSERT_TRUE(CreateDirectoryA(workTemp.c_str(), nullptr));
+    engine.strAesKey = kKey;
+    EXPECT_FALSE(engine.Convert(2, "v.cfg", false));
+    RemoveDirectoryA(workTemp.c_str());
+    EXPECT_FALSE(FileExists(deployFile("v.cfg")));
 }
