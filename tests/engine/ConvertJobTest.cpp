@@ -2,8 +2,7 @@
 // of mode 4 with their progress, the hybrid templates of modes 2 and 3 and the encrypted copy of
 // mode 5, with the real dialog, its progress bar and the real prompt.
 #include "AutoP.h"
-#include "DravoltDlg.h"
-#include "MessageBox.h"
+#include "LiveDialog.h"
 #include "autopTranslator.h"
 #include "resource.h"
 
@@ -60,8 +59,8 @@ private:
 };
 std::vector<int> ProgressRecorder::s_positions;
 
-// The engine with the main dialog on screen, its message boxes recorded and answered OK, and a
-// destination folder whose Deploy_Generation folder exists.
+// The engine with the main dialog on screen and a destination folder whose Deploy_Generation
+// folder exists.
 class Job : public ::testing::Test
 {
 protected:
@@ -70,23 +69,13 @@ protected:
         deploy = dest.path() + "\\Deploy_Generation";
         ASSERT_TRUE(CreateDirectoryA(deploy.c_str(), nullptr));
         engine.strDestPath = dest.path();
-        m_previousShow = AfxSetMessageBoxShow([this](HWND, LPCSTR text, LPCSTR, UINT) {
-            messages.push_back(text);
-            return IDOK;
-        });
-        dialog = CDravoltDlg::GetInstance();
-        ASSERT_NE(nullptr, dialog);
-        if (!dialog->m_hWnd) {
-            ASSERT_TRUE(dialog->Create(IDD_DRAVOLT_DIALOG));
-        }
-        dialog->ShowWindow(SW_SHOW);
-        dialog->SetStatus("");
+        live.Open();
+        dialog = live.dialog;
     }
     void TearDown() override
     {
         EXPECT_EQ(0, engine.nOverwriteAnswer) << "the answer lives for one job";
-        AfxSetMessageBoxShow(m_previousShow);
-        CDravoltDlg::ReleaseInstance();
+        live.Close();
     }
     std::string deployFile(const std::string& name) const { return deploy + "\\" + name; }
     HWND progressBar() const { return GetDlgItem(dialog->m_hWnd, IDC_PROGRESS); }
@@ -94,11 +83,8 @@ protected:
     TempDir dest, elsewhere;
     std::string deploy;
     AutoP engine;
+    LiveDialog live;
     CDravoltDlg* dialog = nullptr;
-    std::vector<std::string> messages;
-
-private:
-    AfxMessageBoxShow m_previousShow;
 };
 
 // Mode 4 over a range and a listing of MACs.

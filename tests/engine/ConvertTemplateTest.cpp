@@ -2,8 +2,8 @@
 // progress bar, status text and template edit, the overwrite prompt answered from inside its
 // loop, and the engine's message boxes.
 #include "AutoP.h"
-#include "DravoltDlg.h"
 #include "Files.h"
+#include "LiveDialog.h"
 #include "MessageBox.h"
 #include "ModalAnswer.h"
 #include "TempDir.h"
@@ -255,25 +255,13 @@ protected:
         m_engine.strDestPath = m_strDest;
         m_strOutput = m_strDest + kOutputName;
 
-        m_previousShow = AfxSetMessageBoxShow([this](HWND, LPCSTR text, LPCSTR, UINT) {
-            m_messages.push_back(text);
-            return IDOK;
-        });
-
-        m_pDialog = CDravoltDlg::GetInstance();
-        ASSERT_NE(nullptr, m_pDialog);
-        if (!m_pDialog->m_hWnd) {
-            ASSERT_TRUE(m_pDialog->Create(IDD_DRAVOLT_DIALOG));
-        }
-        m_pDialog->ShowWindow(SW_SHOW);
-        m_pDialog->SetStatus("");
-        SetFocus(nullptr);
+        m_live.Open();
+        m_pDialog = m_live.dialog;
     }
 
     void TearDown() override
     {
-        AfxSetMessageBoxShow(m_previousShow);
-        CDravoltDlg::ReleaseInstance();
+        m_live.Close();
         for (const std::string& path : m_placed) DeleteFileA(path.c_str());
         autopTranslator_Release();
         // The one leftover the engine keeps on purpose: a template without sections.
@@ -311,11 +299,10 @@ protected:
     std::string m_strWorkFolder;
     std::string m_strDest;
     std::string m_strOutput;
-    std::vector<std::string> m_messages;
     CDravoltDlg* m_pDialog = nullptr;
+    LiveDialog m_live;
 
 private:
-    AfxMessageBoxShow m_previousShow;
     std::vector<std::string> m_placed;
 };
 
@@ -340,7 +327,7 @@ TEST_F(ConvertTemplate, OldTemplatesBecomeTheExpectedR7Files)
         EXPECT_TRUE(convert(c.text, c.nGeneration));
         EXPECT_EQ(crlf(c.expected), ReadBytes(m_strOutput));
         EXPECT_EQ(0, m_engine.nOverwriteAnswer) << "no file was there, nothing was asked";
-        EXPECT_TRUE(m_messages.empty());
+        EXPECT_TRUE(m_live.messages.empty());
         EXPECT_EQ("", m_pDialog->GetStatus());
         EXPECT_FALSE(autopTranslator::HasInstance()) << "the table is released after the conversion";
         expectNoWorkFiles();
@@ -369,11 +356,11 @@ TEST_F(ConvertTemplate, SectionOfTheWrongGenerationIsRefusedAndTheUserSentBackTo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m_messages.clear();
+        m_live.messages.clear();
         ASSERT_TRUE(CreateDirectoryA(m_strDest.c_str(), nullptr) || DirExists(m_strDest));
         SetFocus(nullptr);
         EXPECT_FALSE(convert(c.text, c.nGeneration));
-        EXPECT_EQ(std::vector<std::string>{kWrongTemplate}, m_messages);
+        EXPECT_EQ(std::vector<std::string>{kWrongTemplate}, m_live.messages);
         EXPECT_FALSE(DirExists(m_strDest)) << "the empty destination folder goes again";
         EXPECT_EQ(templateEdit(), GetFocus());
         EXPECT_NE("JUMP", m_pDialog->GetStatus());
@@ -387,7 +374,7 @@ TEST_F(ConvertTemplate, RefusalLeavesAnExistingOutputAndAFolderThatIsNotEmpty)
     ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
     EXPECT_FALSE(convert("[ WAN ]\npath = /config/system.ini\nDHCP = 1\n[ psw:/phone/config/.htpasswd ]\na = b\n", 0));
     EXPECT_TRUE(answer.AllStepsTaken());
-    EXPECT_EQ(std::vector<std::string>{kWrongTemplate}, m_messages);
+    EXPECT_EQ(std::vector<std::string>{kWrongTemplate}, m_live.messages);
     EXPECT_EQ("old", ReadBytes(m_strOutput)) << "the earlier lines went only to the work file";
     EXPECT_TRUE(DirExists(m_strDest));
     expectNoWorkFiles();
@@ -401,11 +388,11 @@ TEST_F(ConvertTemplate, R7FileGivenAsTemplateIsRefused)
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(ToHex(text.substr(0, 4)));
-        m_messages.clear();
+        m_live.messages.clear();
         ASSERT_TRUE(CreateDirectoryA(m_strDest.c_str(), nullptr) || DirExists(m_strDest));
         SetFocus(nullptr);
         EXPECT_FALSE(convert(text, 1));
-        EXPECT_EQ(std::vector<std::string>{kWrongTemplate}, m_messages);
+        EXPECT_EQ(std::vector<std::string>{kWrongTemplate}, m_live.messages);
         EXPECT_FALSE(DirExists(m_strDest));
         EXPECT_EQ(templateEdit(), GetFocus());
         EXPECT_EQ(text, ReadBytes(m_engine.strTemplatePath));
@@ -441,14 +428,14 @@ TEST_F(ConvertTemplate, TemplateWithoutSectionsCannotBeConverted)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m_messages.clear();
+        m_live.messages.clear();
         m_engine.strTemplatePath = m_dir.file("template.cfg");
         DeleteFileA(m_engine.strTemplatePath.c_str());
         if (c.text) {
             ASSERT_TRUE(WriteBytes(m_engine.strTemplatePath, c.text));
         }
         EXPECT_FALSE(m_engine.ConvertTemplate(kOutputName, 0));
-        EXPECT_EQ(std::vector<std::string>{kNoSection}, m_messages);
+        EXPECT_EQ(std::vector<std::string>{kNoSection}, m_live.messages);
         EXPECT_FALSE(FileExists(m_strOutput));
         EXPECT_TRUE(DirExists(m_strDest)) << "only a refused template removes the folder";
         EXPECT_FALSE(autopTranslator::HasInstance());
@@ -481,7 +468,7 @@ TEST_F(ConvertTemplate, ExistingOutputIsReplacedOnlyWhenTheUserAgrees)
         EXPECT_EQ(c.nAnswer, m_engine.nOverwriteAnswer);
         EXPECT_EQ(c.bReplaced ? crlf(kSmallR1Expected) : std::string("old"), ReadBytes(m_strOutput));
         EXPECT_EQ(c.nAnswer == 4 ? "JUMP" : "", m_pDialog->GetStatus());
-        EXPECT_TRUE(m_messages.empty());
+        EXPECT_TRUE(m_live.messages.empty());
         expectNoWorkFiles();
     }
 }
@@ -514,7 +501,7 @@ TEST_F(ConvertTemplate, OutputThatCannotBeEncryptedOrMovedFailsTheJob)
     m_engine.strAesKey.clear();
     m_engine.strDestPath = m_dir.path() + "\\gone\\Deploy_Generation\\";
     EXPECT_FALSE(convert(kSmallR1Template, 0));
-    EXPECT_TRUE(m_messages.empty());
+    EXPECT_TRUE(m_live.messages.empty());
     expectNoWorkFiles();
 }
 
@@ -530,7 +517,7 @@ TEST_F(ConvertTemplate, MissingTableOrWorkFileFailsWithoutAMessage)
     DeleteFileA((ProgramDir() + "\\autopTranslator-R2.xml").c_str());
     EXPECT_FALSE(convert(kR2Template, 1));
 
-    EXPECT_TRUE(m_messages.empty());
+    EXPECT_TRUE(m_live.messages.empty());
     EXPECT_FALSE(FileExists(m_strOutput));
     EXPECT_TRUE(DirExists(m_strDest));
     expectNoWorkFiles();
