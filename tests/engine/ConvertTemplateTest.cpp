@@ -231,17 +231,6 @@ const char kSmallR1Expected[] = "#!version:1.0.0.1\n"
                                 "\n# Network settings\n"
                                 "network.dhcp = 1\n";
 
-// The file as a text-mode write stores it.
-std::string crlf(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
-}
-
 class ConvertTemplate : public ::testing::Test
 {
 protected:
@@ -325,7 +314,7 @@ TEST_F(ConvertTemplate, OldTemplatesBecomeTheExpectedR7Files)
         SCOPED_TRACE(c.what);
         DeleteFileA(m_strOutput.c_str());
         EXPECT_TRUE(convert(c.text, c.nGeneration));
-        EXPECT_EQ(crlf(c.expected), ReadBytes(m_strOutput));
+        EXPECT_EQ(WithCrLf(c.expected), ReadBytes(m_strOutput));
         EXPECT_EQ(0, m_engine.nOverwriteAnswer) << "no file was there, nothing was asked";
         EXPECT_TRUE(m_live.messages.empty());
         EXPECT_EQ("", m_pDialog->GetStatus());
@@ -466,7 +455,7 @@ TEST_F(ConvertTemplate, ExistingOutputIsReplacedOnlyWhenTheUserAgrees)
             EXPECT_EQ(c.bResult, convert(kSmallR1Template, 0));
         }
         EXPECT_EQ(c.nAnswer, m_engine.nOverwriteAnswer);
-        EXPECT_EQ(c.bReplaced ? crlf(kSmallR1Expected) : std::string("old"), ReadBytes(m_strOutput));
+        EXPECT_EQ(c.bReplaced ? WithCrLf(kSmallR1Expected) : std::string("old"), ReadBytes(m_strOutput));
         EXPECT_EQ(c.nAnswer == 4 ? "JUMP" : "", m_pDialog->GetStatus());
         EXPECT_TRUE(m_live.messages.empty());
         expectNoWorkFiles();
@@ -479,7 +468,7 @@ TEST_F(ConvertTemplate, WithAKeyOnlyTheEncryptedOutputRemains)
     EXPECT_TRUE(convert(kSmallR1Template, 0));
     const std::string plain = m_dir.file("plain.cfg");
     ASSERT_TRUE(DecryptFile(m_strOutput, plain, m_engine.strAesKey.c_str()));
-    std::string expected = crlf(kSmallR1Expected);
+    std::string expected = WithCrLf(kSmallR1Expected);
     expected.append((16 - expected.size() % 16) % 16, ' ');
     EXPECT_EQ(expected, ReadBytes(plain));
     EXPECT_NE(ReadBytes(m_strOutput), expected);

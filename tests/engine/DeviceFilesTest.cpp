@@ -36,17 +36,6 @@ const char kTemplate[] =
 const char kTemplateMessage[] = "Please select the right template cfg file";
 const char kKey[] = "0123456789abcdef";
 
-// Text as the C library writes it in text mode.
-std::string Crlf(const std::string& text)
-{
-    std::string out;
-    for (char ch : text) {
-        if (ch == '\n') out += '\r';
-        out += ch;
-    }
-    return out;
-}
-
 // The template's lines with some of them replaced (by index), as a written file holds them.
 std::string TemplateWith(const std::map<int, std::string>& replaced)
 {
@@ -302,7 +291,7 @@ TEST_F(DeviceFiles, RefusedTemplateIsReportedOncePerJob)
 // it is asked. A "to all" answer stays stored; otherwise the new D is asked about last (0).
 TEST_F(DeviceFiles, OverwriteAnswersCarryThroughTheJob)
 {
-    const std::string fresh = Crlf(kTemplate);
+    const std::string fresh = WithCrLf(kTemplate);
     const struct {
         const char* what;
         std::vector<std::vector<ModalStep>> answers;
@@ -376,7 +365,7 @@ TEST_F(DeviceFiles, KeyEncryptsWrittenFilesOnly)
         for (const char* mac : {"A", "B", "C"}) EXPECT_TRUE(engine.GenerateMacCfg(mac)) << mac;
     }
     EXPECT_EQ("old A", ReadBytes(Out("A")));
-    const std::string fresh = Crlf(kTemplate);
+    const std::string fresh = WithCrLf(kTemplate);
     for (const char* name : {"B", "C"}) {
         const std::string cipher = ReadBytes(Out(name));
         EXPECT_EQ(0u, cipher.size() % 16) << name;
@@ -420,8 +409,8 @@ TEST_F(DeviceFiles, DestinationOnAnotherVolume)
         engine.lstImportRows = {"MAC,Line1.Label", "C,c"};
         EXPECT_TRUE(engine.GenerateFromImport());
     }
-    EXPECT_EQ(Crlf(kTemplate), ReadBytes(other.file("A.cfg")));
-    EXPECT_EQ(Crlf(kTemplate), ReadBytes(other.file("B.cfg")));
+    EXPECT_EQ(WithCrLf(kTemplate), ReadBytes(other.file("A.cfg")));
+    EXPECT_EQ(WithCrLf(kTemplate), ReadBytes(other.file("B.cfg")));
     EXPECT_EQ(TemplateWith({{4, "account.1.line1.label=c"}}), ReadBytes(other.file("C.cfg")));
 }
 

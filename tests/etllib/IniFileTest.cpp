@@ -84,22 +84,12 @@ const std::string kFixtureTree =
     "section unterminated\n"
     "  key tail=1\n";
 
-std::string with_crlf(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
-}
-
 } // namespace
 
 TEST(IniFile, LoadsTheTreeTheConverterWalks)
 {
     TempDir dir;
-    for (const std::string& text : {std::string(kFixture), with_crlf(kFixture)}) {
+    for (const std::string& text : {std::string(kFixture), WithCrLf(kFixture)}) {
         const std::string path = dir.file("template.cfg");
         ASSERT_TRUE(WriteBytes(path, text));
         _chIniFile ini(nullptr);

@@ -69,6 +69,16 @@ std::string ProgramDir()
     return path.substr(0, path.rfind('\\'));
 }
 
+std::string WithCrLf(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
 std::string ToHex(const std::string& bytes)
 {
     static const char digits[] = "0123456789abcdef";
