@@ -87,8 +87,11 @@ bool AutoP::Convert(int nMode, std::string strDestName, bool bFileImportMode)
         result = ConvertTemplate(strDestName, nMode - 2);
         strAesKey = key;
         const std::string output = strDestPath + strDestName;
-        if (result) result = append_hybrid(strTemplatePath, output, nMode == 2 ? "R1" : "R2");
-        if (result && !strAesKey.empty()) result = EncryptFile(output);
+        if (result) {
+            result = append_hybrid(strTemplatePath, output, nMode == 2 ? "R1" : "R2");
+            // The converted file stays also when the append fails: with a key, never in plain form.
+            if (!strAesKey.empty() && !EncryptFile(output)) result = false;
+        }
         break;
     }
     case 4:

@@ -350,6 +350,19 @@ TEST_F(HybridJob, TemplateThatCannotBeUpdatedFailsAfterTheConversion)
     EXPECT_EQ(kConverted, ReadBytes(deployFile("v.cfg")));
 }
 
+// The converted file stays after a failed append; with a key it stays only in encrypted form.
+TEST_F(HybridJob, WithAKeyAFailedAppendLeavesTheConvertedFileEncrypted)
+{
+    engine.strAesKey = kKey;
+    HANDLE reader = CreateFileA(engine.strTemplatePath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, reader);
+    EXPECT_FALSE(engine.Convert(2, "v.cfg", false));
+    CloseHandle(reader);
+    EXPECT_EQ(std::string::npos, ReadBytes(deployFile("v.cfg")).find("#!version")) << "no plain text may stay";
+    EXPECT_EQ(padded(kConverted), decrypt(deployFile("v.cfg")));
+}
+
 TEST_F(HybridJob, FailedEncryptionFailsTheJobAndLeavesNoPlainFile)
 {
     const std::string workTemp = engine.GetTempDir() + "\\jtbaxlxjsdixlbytmyajaaca.rse";
