@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cctype>
 #include <cstring>
 
 void SplitCsv(const std::string& row, std::list<std::string>& cells)
@@ -66,6 +67,18 @@ bool is_trail_byte(unsigned char ch)
     return ch >= 0x40 && ch != 0x7F && ch != 0xFF;
 }
 
+// The system's device names: "NUL.cfg" or "com1.x.cfg" opens the device, not a file in the
+// folder. The name counts up to its first '.', trailing blanks ignored, in any letter case.
+bool is_device_name(const std::string& name)
+{
+    std::string base = name.substr(0, name.find('.'));
+    base.erase(base.find_last_not_of(' ') + 1);
+    for (char& ch : base) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
+    return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
+           base[3] >= '1' && base[3] <= '9';
+}
+
 } // namespace
 
 bool IsPlainFileName(const std::string& name)
@@ -79,5 +92,5 @@ bool IsPlainFileName(const std::string& name)
         }
         if (is_forbidden_in_name(ch)) return false;
     }
-    return true;
+    return !is_device_name(name);
 }

@@ -26,6 +26,7 @@ std::string LineKey(const std::string& line);
 bool ReplaceValue(std::string& line, std::string key, std::string value);
 
 // True when the text names a file inside a folder and nothing else: not empty, and free of path
-// separators, drive colons, wildcards, quotes, '<', '>', '|' and control characters. Trail bytes
-// of double-byte characters are not taken for such characters.
+// separators, drive colons, wildcards, quotes, '<', '>', '|' and control characters, and not a
+// device name such as "NUL" or "COM1". Trail bytes of double-byte characters are not taken for
+// such characters.
 bool IsPlainFileName(const std::string& name);

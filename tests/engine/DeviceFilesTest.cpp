@@ -497,7 +497,7 @@ TEST_F(DeviceFiles, RowsWithoutAPlainFileNameAreDropped)
 {
     const std::string gbk = "\x81\x5c" "gbk";  // a double-byte character with '\' as trail byte
     engine.lstImportRows = {"MAC,Line1.Label", "..\\up,A", "sub/down,A", "C:drive,A", "a*b,A", "ok1,A", "q?x,A",
-                            "q\"x,A", "<x,A", ">x,A", "p|x,A", "tab\tx,A", ",empty", "", "ok2,B", gbk + ",C"};
+                            "q\"x,A", "<x,A", ">x,A", "p|x,A", "tab\tx,A", "nul,A", "COM1.x,A", ",empty", "", "ok2,B", gbk + ",C"};
     dlg->ShowProgress(true);
     DialogsInTurn none({});
     EXPECT_TRUE(engine.GenerateFromImport());

@@ -126,6 +126,17 @@ TEST(IsPlainFileName, RefusesWhatCouldLeadOutOfTheFolder)
         {"a\rb", false},
         {std::string("a\x1f", 2), false},
         {"a\x7f", false},
+        // Device names: the file would be the device, whatever extension follows.
+        {"NUL", false},
+        {"con", false},
+        {"Aux.1", false},
+        {"prn ", false},
+        {"COM1", false},
+        {"lpt9.x", false},
+        {"NULL", true},
+        {"COM0", true},
+        {"COM10", true},
+        {"xNUL", true},
         // Double-byte characters whose trail byte is '\' or '|' (code page 936).
         {"\x81\x5c" "abc", true},
         {"\xb0\x7c", true},
