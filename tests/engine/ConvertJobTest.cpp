@@ -127,12 +127,17 @@ protected:
         ASSERT_TRUE(WriteBytes(m_table, "<?xml version=\"1.0\"?>\n<autopTranslator><network>"
                                         "<object name=\"network\" path=\"/cfg/a.cfg\" section=\"S\" note=\"Net\">"
                                         "<item name=\"x\" key=\"K\"/></object></network></autopTranslator>\n"));
+        m_tableR2 = ProgramDir() + "\\autopTranslator-R2.xml";
+        ASSERT_TRUE(WriteBytes(m_tableR2, "<?xml version=\"1.0\"?>\n<autopTranslator><network>"
+                                          "<object name=\"network\" path=\"/cfg/b.cfg\" section=\"S\" note=\"Net\">"
+                                          "<item name=\"y\" key=\"K\"/></object></network></autopTranslator>\n"));
         engine.strTemplatePath = elsewhere.file("r1.cfg");
         ASSERT_TRUE(WriteBytes(engine.strTemplatePath, kR1));
     }
     void TearDown() override
     {
         DeleteFileA(m_table.c_str());
+        DeleteFileA(m_tableR2.c_str());
         autopTranslator_Release();
         Job::TearDown();
     }
@@ -142,7 +147,7 @@ protected:
         "\r\n# Net\r\nnetwork.x = 1\r\n";
 
 private:
-    std::string m_table;
+    std::string m_table, m_tableR2;
 };
 
 // Mode 5: a template elsewhere.
@@ -328,6 +333,17 @@ TEST_F(HybridJob, ConvertedFileIsFollowedByOneBannerAndTheTemplate)
               ReadBytes(deployFile("v.cfg")));
     EXPECT_TRUE(engine.Convert(0, "plain.cfg", false));
     EXPECT_EQ(kConverted, ReadBytes(deployFile("plain.cfg")));
+}
+
+TEST_F(HybridJob, R2TemplateGetsTheR2Banner)
+{
+    const std::string r2 = "[cfg:/cfg/b.cfg]\r\nS.K=0\r\n";
+    ASSERT_TRUE(WriteBytes(engine.strTemplatePath, r2));
+    EXPECT_TRUE(engine.Convert(3, "v.cfg", false));
+    EXPECT_EQ("#!version:1.0.0.1\r\n## the file header \"#!version:1.0.0.1\" can not be edited or deleted. ##\r\n\r\n"
+              "\r\n# Net\r\nnetwork.y = 0\r\n"
+              "\r\n;;===========================R2============================\r\n" + r2,
+              ReadBytes(deployFile("v.cfg")));
 }
 
 TEST_F(HybridJob, WithAKeyTheWholeHybridFileIsEncrypted)
