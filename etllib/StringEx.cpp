@@ -1,5 +1,6 @@
 #include "StringEx.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -38,10 +39,17 @@ StringEx StringEx::Mid(int n) const
     return substr(static_cast<size_type>(n));
 }
 
+// The blanks are counted first and erased at once: erasing them one by one moves the rest of
+// the string each time.
 void StringEx::Trim()
 {
-    while (!empty() && front() == ' ') erase(0, 1);
-    while (!empty() && back() == ' ') pop_back();
+    const size_type first = find_first_not_of(' ');
+    if (first == npos) {
+        clear();
+        return;
+    }
+    erase(find_last_not_of(' ') + 1);
+    erase(0, first);
 }
 
 void StringEx::MakeLower()
@@ -49,19 +57,12 @@ void StringEx::MakeLower()
     for (char& ch : *this) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
 }
 
+// One pass that keeps the other bytes in order, then one cut at the end.
 int StringEx::Remove(char ch)
 {
-    int removed = 0;
-    size_type pos = 0;
-    while (pos < size()) {
-        if ((*this)[pos] == ch) {
-            erase(pos, 1);
-            ++removed;
-        } else {
-            ++pos;
-        }
-    }
-    return removed;
+    const size_type before = size();
+    erase(std::remove(begin(), end(), ch), end());
+    return static_cast<int>(before - size());
 }
 
 void StringEx::AssignInt(int n)

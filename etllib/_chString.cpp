@@ -104,7 +104,12 @@ void _chString::Assign(LPCSTR lpszText, int nCount)
         return;
     }
     if (lpszText == m_pchData) return;
-    if (nCount < 0) nCount = textLength(lpszText);
+    if (nCount == -1) nCount = textLength(lpszText);
+    if (nCount < 0) {
+        // At most a negative number of bytes: none are copied.
+        Empty();
+        return;
+    }
     if (IsInOwnBlock(lpszText)) {
         _chString strSource(lpszText, nCount);
         Assign(strSource, nCount);

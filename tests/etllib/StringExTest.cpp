@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <climits>
 #include <string>
 
@@ -119,6 +121,26 @@ TEST(StringEx, RemoveErasesEveryMatchAndCountsThem)
         EXPECT_EQ(c.removed, s.Remove(c.ch)) << "'" << c.text << "'";
         EXPECT_EQ(c.expected, s) << "'" << c.text << "'";
     }
+}
+
+// Long runs of blanks or of matches (a worksheet cell, a pasted text) cost time in proportion
+// to the text, not to its square.
+TEST(StringEx, TrimAndRemoveInLinearTime)
+{
+    const size_t size = 4 * 1024 * 1024;
+    const DWORD start = GetTickCount();
+
+    StringEx blanks(size, ' ');
+    blanks[size / 2] = 'x';
+    blanks.Trim();
+    EXPECT_EQ("x", blanks);
+
+    StringEx matches(size, 'a');
+    matches[size / 3] = 'b';
+    EXPECT_EQ(static_cast<int>(size) - 1, matches.Remove('a'));
+    EXPECT_EQ("b", matches);
+
+    EXPECT_LT(GetTickCount() - start, 5000u);
 }
 
 TEST(StringEx, AssignIntReplacesTheContentWithDecimalText)

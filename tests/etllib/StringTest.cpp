@@ -175,6 +175,7 @@ TEST(ChString, AssignCopiesAtMostTheCountUpToTheNul)
         {"abcdef", 3, "abc", 16},
         {"ab", 40, "ab", 48},
         {"abc", 0, "", 0},
+        {"abc", -5, "", 0},  // at most -5 bytes: none
         {"", -1, "", 0},
         {nullptr, 5, "", 0},
     };
