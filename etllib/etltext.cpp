@@ -10,6 +10,13 @@ inline BOOL is_lead_byte(char ch)
     return IsDBCSLeadByte(static_cast<BYTE>(ch));
 }
 
+// No double-byte code page has NUL, CR or LF as a trail byte: a lead byte before one of them
+// stands alone, so that a broken character never swallows the end of the text or of a line.
+inline BOOL can_trail(char ch)
+{
+    return ch != '\0' && ch != '\r' && ch != '\n';
+}
+
 // Whether ch is one of the characters of the set; the set's own pairs count as one character.
 BOOL is_in_set(LPCSTR lpszSet, WORD ch)
 {
@@ -59,7 +66,7 @@ void textCopyAll(LPSTR lpszDes, LPCSTR lpszSrc)
 BOOL textIsDoubleByte(LPCSTR szThis)
 {
     if (!ETLASSERT(szThis != NULL)) return FALSE;
-    return is_lead_byte(szThis[0]) && szThis[1] != '\0';
+    return is_lead_byte(szThis[0]) && can_trail(szThis[1]);
 }
 
 WORD textGetChar(LPCSTR szText)
@@ -85,6 +92,7 @@ LPCSTR textPrev(LPCSTR szHead, LPCSTR szThis)
     // fixed by the run of lead-range bytes in front of it: an odd run makes its last byte the
     // lead of a pair with szThis - 1.
     LPCSTR pLast = szThis - 1;
+    if (!can_trail(*pLast)) return pLast;
     int nLeadRun = 0;
     for (LPCSTR p = pLast; p > szHead && is_lead_byte(p[-1]); --p) ++nLeadRun;
     return (nLeadRun % 2 == 1) ? pLast - 1 : pLast;

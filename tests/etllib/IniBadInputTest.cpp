@@ -144,3 +144,21 @@ TEST(IniBadInput, ManyKeysInLinearTime)
     EXPECT_EQ(std::to_string(count - 1), static_cast<LPCSTR>(only->m_strValue));
     EXPECT_LT(elapsed, 15000u);
 }
+
+// A lead byte at the end of a value is a broken character: it must not swallow the line break
+// and with it the next key.
+TEST(IniBadInput, LeadByteBeforeALineBreakEndsTheValue)
+{
+    for (const char* text : {"[s]\nk=v\xD6\nnext=1\n", "[s]\r\nk=v\xD6\r\nnext=1\r\n"}) {
+        _chIniFile ini;
+        ini.Parse(text);
+        _chIniSection* section = static_cast<_chIniSection*>(ini.FindNode(ini_section, "s"));
+        ASSERT_NE(nullptr, section);
+        _chIniKeyValue* k = static_cast<_chIniKeyValue*>(section->m_vNodeList.FindNode(ini_key_value, "k"));
+        _chIniKeyValue* next = static_cast<_chIniKeyValue*>(section->m_vNodeList.FindNode(ini_key_value, "next"));
+        ASSERT_NE(nullptr, k);
+        ASSERT_NE(nullptr, next) << "the key after the broken character was lost";
+        EXPECT_STREQ("v\xD6", k->m_strValue);
+        EXPECT_STREQ("1", next->m_strValue);
+    }
+}

@@ -77,6 +77,11 @@ TEST(Text, GbkSteppingOverTrailBytesThatLookLikeAscii)
     EXPECT_TRUE(textIsDoubleByte(head + 1));
     EXPECT_FALSE(textIsDoubleByte(head + 3));
     EXPECT_FALSE(textIsDoubleByte(head + 7));  // a lead byte before the NUL stands alone
+    for (const char* broken : {"\xD6\n", "\xD6\r"}) {
+        EXPECT_FALSE(textIsDoubleByte(broken)) << "a line break is never a trail byte";
+        EXPECT_EQ(broken + 1, textNext(broken));
+        EXPECT_EQ(broken + 1, textPrev(broken, broken + 2));
+    }
     EXPECT_EQ(0x5C81, textGetChar(head + 1));
     EXPECT_EQ(0x5D81, textGetChar(head + 4));
     EXPECT_EQ('\\', textGetChar(head + 3));
