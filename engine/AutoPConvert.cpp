@@ -231,7 +231,7 @@ bool AutoP::ConvertTemplate(const std::string& strDestName, int nGeneration)
     }
 
     const bool bMoved = nOverwriteAnswer == 0
-                            ? MoveFileExA(temp.c_str(), output.c_str(), MOVEFILE_COPY_ALLOWED) != 0
+                            ? MoveToNewFile(temp, output)
                             : ReplaceByRename(temp, output);
     if (!bMoved) {
         DeleteFileA(temp.c_str());

@@ -133,13 +133,6 @@ bool encrypt_written(AutoP& engine, const std::string& output)
     return engine.strAesKey.empty() || engine.EncryptFile(output);
 }
 
-// Moves the temporary file onto an output that doesn't exist (answer 0). The work folder may lie
-// on another volume than the destination.
-bool move_to_new(const std::string& temp, const std::string& output)
-{
-    return MoveFileExA(temp.c_str(), output.c_str(), MOVEFILE_COPY_ALLOWED) != 0;
-}
-
 // Moves the finished temporary file onto the output as the answer says, then encrypts what was
 // written. False when the output should have been written and wasn't, or its encryption failed.
 bool place_output(AutoP& engine, const std::string& temp, const std::string& output, int answer)
@@ -149,7 +142,7 @@ bool place_output(AutoP& engine, const std::string& temp, const std::string& out
     if (answer == 1 || answer == 2) {
         placed = written = ReplaceByRename(temp, output);
     } else if (answer == 0) {
-        placed = written = move_to_new(temp, output);
+        placed = written = MoveToNewFile(temp, output);
     }
     DeleteFileA(temp.c_str());
     if (!placed) return false;
@@ -181,7 +174,7 @@ bool AutoP::GenerateMacCfg(const std::string& strMac)
     }
     // Most outputs are new: moving without replacing tells that at the cost of a single look-up
     // in a destination that may hold thousands of files. Only an existing output is asked about.
-    if (move_to_new(temp, output)) {
+    if (MoveToNewFile(temp, output)) {
         if (nOverwriteAnswer != 2 && nOverwriteAnswer != -2) nOverwriteAnswer = 0;
         return encrypt_written(*this, output);
     }

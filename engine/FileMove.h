@@ -1,8 +1,9 @@
-// Moving a finished file into place, also between volumes.
+// Moving a finished work file into place, also between volumes (the work folder lies beside the
+// program, the output usually on another drive). Replacing an existing output is
+// ReplaceByRename (AutoP.h).
 #pragma once
 
 #include <string>
 
-// Moves `from` onto `to`, replacing `to` when it exists. Works across volumes (copy, then delete).
-// On failure `from` is left where it was.
-bool MoveFileReplacing(const std::string& from, const std::string& to);
+// Moves `from` to `to`, which must not exist yet; copies and deletes across volumes.
+bool MoveToNewFile(const std::string& from, const std::string& to);

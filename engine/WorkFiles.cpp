@@ -1,7 +1,6 @@
-// Moving finished files into place, the R7 test of a template and the loading of a generation's
+// The UTF-8 mark copy, the R7 test of a template and the loading of a generation's
 // translation table.
 #include "AutoP.h"
-#include "FileMove.h"
 #include "ProgramFolder.h"
 #include "WorkFileNames.h"
 #include "autopTranslator.h"
@@ -23,12 +22,6 @@ bool starts_with_bom(const char* text)
 }
 
 } // namespace
-
-// The target is replaced in one move rather than deleted first, so that a failed move keeps it.
-bool ReplaceByRename(const std::string& from, const std::string& to)
-{
-    return MoveFileReplacing(from, to);
-}
 
 bool StripUtf8Bom(const char* from, const char* to)
 {
