@@ -2,6 +2,17 @@
 
 #include "etlliveness.h"
 
+namespace {
+
+const DWORD queue_node_size = sizeof(type_atom_chain) + sizeof(type_msg_queue);
+
+type_msg_queue* queue_of(type_atom_chain* pNode)
+{
+    return static_cast<type_msg_queue*>(*type_atom_list::iterator(pNode));
+}
+
+} // namespace
+
 etlMsgSystem::etlMsgSystem(LPCSTR lpszName)
 {
     if (Open(lpszName, msg_system_id)) RemoveDeadQueues();
@@ -16,27 +27,43 @@ BOOL etlMsgSystem::is_used_payload(const void* pPayload, DWORD nSize) const
            pCell->get_capacity() >= nSize;
 }
 
-BOOL etlMsgSystem::drop_messages(type_msg_queue* pQueue)
+BOOL etlMsgSystem::is_intact_ring(type_atom_chain* pRoot, BOOL bQueues, int* pnCount) const
+{
+    // Every node is a distinct cell: more steps than cells can only come from a loop.
+    DWORD nSteps = m_pIPCObject->pool().m_nPoolSize / type_cell::min_cell_size + 1;
+    int nCount = 0;
+    type_atom_chain* pPrev = pRoot;
+    for (type_atom_chain* pNode = pRoot->get_pNext(); pNode != pRoot; pNode = pNode->get_pNext()) {
+        if (nSteps-- == 0) return FALSE;
+        if (!is_used_payload(pNode, bQueues ? queue_node_size : sizeof(type_message))) return FALSE;
+        // Unlinking writes through both neighbours' links: each must point back.
+        if (pNode->get_pPrev() != pPrev) return FALSE;
+        if (bQueues) {
+            if (!is_intact_ring(&queue_of(pNode)->m_vRootMessageChain, FALSE, NULL)) return FALSE;
+        } else {
+            void* pExtraData = reinterpret_cast<type_message*>(pNode)->m_vExtraData.get();
+            if (pExtraData != NULL && !is_used_payload(pExtraData, 0)) return FALSE;
+        }
+        pPrev = pNode;
+        ++nCount;
+    }
+    if (pnCount != NULL) *pnCount = nCount;
+    return pRoot->get_pPrev() == pPrev;
+}
+
+void etlMsgSystem::drop_messages(type_msg_queue* pQueue)
 {
     _chCellPool& vPool = m_pIPCObject->pool();
     type_atom_chain* pRoot = &pQueue->m_vRootMessageChain;
-    // Every message is a distinct cell: more steps than cells can only come from a loop.
-    for (DWORD nSteps = vPool.m_nPoolSize / type_cell::min_cell_size + 1; pRoot->get_pNext() != pRoot; --nSteps) {
+    while (pRoot->get_pNext() != pRoot) {
         type_message* pMessage = reinterpret_cast<type_message*>(pRoot->get_pNext());
-        if (nSteps == 0 || !is_used_payload(pMessage, sizeof(type_message))) return FALSE;
-        type_atom_chain* pNext = pMessage->m_vChain.get_pNext();
-        if (pNext != pRoot && !is_used_payload(pNext, sizeof(type_message))) return FALSE;
-        // Unlinking writes through both neighbours' links: they must point back.
-        if (pMessage->m_vChain.get_pPrev() != pRoot || pNext->get_pPrev() != &pMessage->m_vChain) return FALSE;
-        void* pExtraData = pMessage->m_vExtraData.get();
-        if (pExtraData != NULL && !is_used_payload(pExtraData, 0)) return FALSE;
-
         pMessage->m_vChain.unlink();
-        if (pExtraData != NULL) vPool.Free(pExtraData);
+        void* pExtraData = pMessage->m_vExtraData.get();
+        // Two messages sharing one cell of extra data give it back once.
+        if (pExtraData != NULL && !type_cell::from_payload(pExtraData)->is_free_cell()) vPool.Free(pExtraData);
         pMessage->m_nState = message_state_dropped;
         vPool.Free(pMessage);
     }
-    return TRUE;
 }
 
 int etlMsgSystem::RemoveDeadQueues()
@@ -50,37 +77,25 @@ int etlMsgSystem::RemoveDeadQueues()
 
     int nRemoved = 0;
     type_atom_list& vQueues = m_pIPCObject->queues();
-    _chCellPool& vPool = m_pIPCObject->pool();
     type_atom_chain* pRoot = &vQueues.m_vRootChain;
-    const DWORD nNodeSize = sizeof(type_atom_chain) + sizeof(type_msg_queue);
-    BOOL bIntact = vQueues.get_pPool() == &vPool;
-    type_atom_chain* pPrevNode = pRoot;
-    type_atom_chain* pNode = pRoot->get_pNext();
-    for (DWORD nSteps = vPool.m_nPoolSize / type_cell::min_cell_size + 1; bIntact && pNode != pRoot; --nSteps) {
-        if (nSteps == 0 || !is_used_payload(pNode, nNodeSize)) {
-            bIntact = FALSE;
-            break;
-        }
-        type_atom_chain* pNext = pNode->get_pNext();
-        if ((pNext != pRoot && !is_used_payload(pNext, nNodeSize)) || pNode->get_pPrev() != pPrevNode ||
-            pNext->get_pPrev() != pNode) {
-            bIntact = FALSE;
-            break;
-        }
-        type_msg_queue* pQueue = static_cast<type_msg_queue*>(*type_atom_list::iterator(pNode));
-        if (!etlIsProcessAlive(pQueue->m_dwProcessId) || !etlIsThreadAlive(pQueue->m_dwThreadId)) {
-            if (vQueues.empty() || !drop_messages(pQueue)) {
-                bIntact = FALSE;
-                break;
+    int nCount = 0;
+    // Checked whole before anything is written: a sweep stopped half-way would leave the
+    // memory more broken than it found it.
+    if (vQueues.get_pPool() != &m_pIPCObject->pool() || !is_intact_ring(pRoot, TRUE, &nCount) ||
+        nCount != vQueues.size()) {
+        etlTraceOut("Queues with broken links left as they are");
+    } else {
+        for (type_atom_chain* pNode = pRoot->get_pNext(); pNode != pRoot;) {
+            type_atom_chain* pNext = pNode->get_pNext();
+            type_msg_queue* pQueue = queue_of(pNode);
+            if (!etlIsProcessAlive(pQueue->m_dwProcessId) || !etlIsThreadAlive(pQueue->m_dwThreadId)) {
+                drop_messages(pQueue);
+                vQueues.erase(type_atom_list::iterator(pNode));
+                ++nRemoved;
             }
-            vQueues.erase(type_atom_list::iterator(pNode));
-            ++nRemoved;
-        } else {
-            pPrevNode = pNode;
+            pNode = pNext;
         }
-        pNode = pNext;
     }
-    if (!bIntact) etlTraceOut("Broken queue links: sweep stopped after %d queues", nRemoved);
     m_vMutex.Unlock();
     return nRemoved;
 }

@@ -47,13 +47,16 @@ public:
     // Under the mutex, removes every queue whose process or thread has ended, with its messages,
     // and answers how many went. Only memory that this process created is changed: another
     // process's contents are never trusted enough to be written. Links that leave the pool or
-    // loop stop the sweep where they are found.
+    // loop leave the whole memory as it is.
     int RemoveDeadQueues();
 
 private:
     BOOL is_used_payload(const void* pPayload, DWORD nSize) const;
-    // Drops the queue's messages; FALSE at a broken link.
-    BOOL drop_messages(type_msg_queue* pQueue);
+    // Whether the ring from pRoot (the queues, else one queue's messages) stays inside used
+    // cells of the pool, links back at every step and returns to its root; answers its nodes.
+    BOOL is_intact_ring(type_atom_chain* pRoot, BOOL bQueues, int* pnCount) const;
+    // Unlinks and gives back every message of an intact queue.
+    void drop_messages(type_msg_queue* pQueue);
 };
 
 static_assert(etlMsgSystem::mapping_size == 204860, "the share mapping's size is fixed for every process");

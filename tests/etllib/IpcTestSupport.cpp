@@ -126,6 +126,14 @@ DWORD HandleCount()
 {
     // GetProcessHandleCount answers 0 under Wine 8: every handle value is asked instead. Handles
     // are multiples of 4, handed out from the lowest free one.
+    static bool warmedUp = false;
+    if (!warmedUp) {
+        // Handles that a process keeps from its first use of a facility on: made before the
+        // first count, so that only the code under test makes a difference.
+        HANDLE named = CreateMutexA(nullptr, FALSE, UniqueName("warm-up").c_str());
+        if (named) CloseHandle(named);
+        warmedUp = true;
+    }
     DWORD count = 0;
     for (UINT_PTR value = 4; value < handle_probe_limit; value += 4) {
         DWORD flags = 0;
