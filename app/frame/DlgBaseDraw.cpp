@@ -5,6 +5,7 @@
 #include "ControlBase.h"
 #include "PaintDC.h"
 #include "Pen.h"
+#include "resource.h"
 
 #include <algorithm>
 
@@ -12,13 +13,6 @@ namespace {
 
 const char kTitle[] = "Vantoro Configuration Conversion Tool";
 const UINT kTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_WORD_ELLIPSIS;
-
-// Owner controls the frame draws beside.
-const int kIdAesKey = 1003;
-const int kIdMacStart = 1005;
-const int kIdMacEnd = 1006;
-const int kIdWorksheetPath = 1015;
-const int kIdFileCount = 1029;
 
 } // namespace
 
@@ -114,7 +108,7 @@ void CDlgBase::DrawFrame(CDC* pDC, const CRect& rcClient)
     // Owner controls that are missing are skipped: a frame without them draws no dash,
     // separator or count there.
     CRect rcStart, rcEnd;
-    if (GetOwnerControlRect(kIdMacStart, rcStart) && GetOwnerControlRect(kIdMacEnd, rcEnd)) {
+    if (GetOwnerControlRect(IDC_MAC_START, rcStart) && GetOwnerControlRect(IDC_MAC_END, rcEnd)) {
         CPen pen(PS_SOLID, 1, RGB(255, 255, 255));
         HGDIOBJ hOldPen = pDC->SelectObject(&pen);
         const int middle = (rcStart.right + rcEnd.left) / 2;
@@ -126,7 +120,7 @@ void CDlgBase::DrawFrame(CDC* pDC, const CRect& rcClient)
     {
         CPen pen(PS_DOT, 1, RGB(0xEA, 0xEA, 0xEA));
         HGDIOBJ hOldPen = pDC->SelectObject(&pen);
-        for (int nID : {kIdAesKey, kIdWorksheetPath}) {
+        for (int nID : {IDC_AES_KEY, IDC_WORKSHEET_PATH}) {
             CRect rc;
             if (GetOwnerControlRect(nID, rc)) {
                 pDC->MoveTo(20, rc.bottom + 10);
@@ -136,7 +130,7 @@ void CDlgBase::DrawFrame(CDC* pDC, const CRect& rcClient)
         pDC->SelectObject(hOldPen);
     }
     CRect rcCount;
-    if (GetOwnerControlRect(kIdFileCount, rcCount)) {
+    if (GetOwnerControlRect(IDC_FILE_COUNT, rcCount)) {
         pDC->SetTextColor(RGB(255, 255, 255));
         pDC->DrawText(m_strFileCount, -1, &rcCount, kTextFormat);
     }

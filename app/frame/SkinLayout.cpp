@@ -9,10 +9,6 @@
 
 namespace {
 
-const int kIdWorksheetPath = 1015;
-const int kIdTemplatePath = 1017;
-const int kIdDestPath = 1019;
-
 // Black at 30 % transparency at both ends: one constant alpha of 178.
 const int kBandTransparency = 30;
 
@@ -50,11 +46,11 @@ void CDlgBase::CreateSkinControls()
               IDB_MINI_DOWN, 0);
     // The push buttons line up with the owner's edits; one whose edit is missing is left out.
     CRect rc;
-    if (GetOwnerControlRect(kIdWorksheetPath, rc))
+    if (GetOwnerControlRect(IDC_WORKSHEET_PATH, rc))
         addPushButton(kCodeBrowseFile, CRect(352, rc.top, 422, rc.bottom), "Browse");
-    if (GetOwnerControlRect(kIdTemplatePath, rc))
+    if (GetOwnerControlRect(IDC_TEMPLATE_PATH, rc))
         addPushButton(kCodeBrowseTemplate, CRect(352, rc.top + 2, 422, rc.bottom + 2), "Browse");
-    if (GetOwnerControlRect(kIdDestPath, rc)) {
+    if (GetOwnerControlRect(IDC_DEST_PATH, rc)) {
         addPushButton(kCodeBrowseDest, CRect(352, rc.top, 422, rc.bottom), "Browse");
         const int y = rc.bottom + 20;
         addPushButton(kCodeReset, CRect(20, y, 100, y + 25), "Reset");

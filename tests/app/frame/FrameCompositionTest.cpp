@@ -5,6 +5,7 @@
 #include "FrameFixture.h"
 #include "FrameTestResources.h"
 #include "SkinProbes.h"
+#include "resource.h"
 
 #include <gtest/gtest.h>
 
@@ -190,9 +191,12 @@ TEST_F(Composition, TheAverageColourIsThePicturesMean)
     EXPECT_EQ(Hex(RGB(red / n, green / n, blue / n)), Hex(frame.m_crAverage));
 }
 
-// A picture of the frame with its child windows, for a person to look at (not compared).
-TEST_F(Composition, WritesAPictureOfTheFrame)
+// A picture of the frame on the main dialog's template with its child windows, for a person to
+// look at (not compared).
+TEST(FramePicture, IsWrittenIntoTheBuildFolder)
 {
+    TestFrame frame(IDD_DRAVOLT_DIALOG);
+    ASSERT_TRUE(frame.CreateShown());
     frame.m_strFileCount = "12";
     frame.Invalidate(TRUE);
     frame.UpdateWindow();

@@ -12,15 +12,17 @@ using namespace testsupport;
 
 namespace {
 
-// The main dialog's pixel positions of the owner controls the frame reads (x, y, cx, cy).
+// The main dialog's pixel positions of its visible controls (x, y, cx, cy; no size: moved only).
 struct Placement
 {
     int id, x, y, cx, cy;
 };
 const Placement kPlacements[] = {
-    {1003, 130, 155, 240, 20}, {1005, 130, 260, 130, 20}, {1006, 280, 260, 130, 20},
-    {1015, 130, 390, 200, 20}, {1017, 130, 434, 200, 20}, {1019, 130, 465, 200, 20},
-    {1029, 355, 237, 30, 12},
+    {1001, 130, 95, 260, 100}, {1002, 130, 125, 260, 100}, {1003, 130, 155, 240, 20},
+    {1005, 130, 260, 130, 20}, {1006, 280, 260, 130, 20},  {1007, 130, 290, 290, 85},
+    {1015, 130, 390, 200, 20}, {1017, 130, 434, 200, 20},  {1019, 130, 465, 200, 20},
+    {1029, 355, 237, 30, 12},  {1032, 130, 237, 0, 0},     {1033, 200, 237, 0, 0},
+    {1034, 153, 237, 0, 0},    {1035, 223, 237, 0, 0},
 };
 
 } // namespace
@@ -44,7 +46,8 @@ BOOL TestFrame::OnInitDialog()
 {
     for (const Placement& p : kPlacements) {
         if (HWND hControl = ::GetDlgItem(m_hWnd, p.id))
-            ::SetWindowPos(hControl, nullptr, p.x, p.y, p.cx, p.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+            ::SetWindowPos(hControl, nullptr, p.x, p.y, p.cx, p.cy,
+                           SWP_NOZORDER | SWP_NOACTIVATE | (p.cx ? 0 : SWP_NOSIZE));
     }
     return CDlgBase::OnInitDialog();
 }

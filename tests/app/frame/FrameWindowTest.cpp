@@ -4,6 +4,7 @@
 #include "FrameFixture.h"
 #include "FrameTestResources.h"
 #include "ModalAnswer.h"
+#include "resource.h"
 
 #include <gtest/gtest.h>
 
@@ -83,9 +84,16 @@ TEST(Frame, NoCaptionAFixedSizeAndTheWholeWindowAsClientArea)
     EXPECT_EQ(540, rcWindow.Height());
 }
 
-TEST(Frame, TheSkinLayoutFollowsTheOwnerEdits)
+class SkinLayout : public ::testing::TestWithParam<UINT>
 {
-    TestFrame frame(IDD_FRAME_TEST);
+};
+
+// On the tests' template and on the program's main dialog template with its real controls.
+INSTANTIATE_TEST_SUITE_P(Templates, SkinLayout, ::testing::Values(IDD_FRAME_TEST, IDD_DRAVOLT_DIALOG));
+
+TEST_P(SkinLayout, FollowsTheOwnerEdits)
+{
+    TestFrame frame(GetParam());
     ASSERT_TRUE(frame.CreateShown());
     const struct {
         int code;
