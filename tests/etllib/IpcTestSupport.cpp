@@ -128,10 +128,19 @@ DWORD HandleCount()
     // are multiples of 4, handed out from the lowest free one.
     static bool warmedUp = false;
     if (!warmedUp) {
-        // Handles that a process keeps from its first use of a facility on: made before the
-        // first count, so that only the code under test makes a difference.
+        // A process keeps a handle from its first named object, its first debugger output and
+        // its first key under HKEY_CURRENT_USER on (the folder of named objects, the debugger
+        // output's mutex, the user's root key), and GoogleTest one of the thread from its first
+        // scoped trace: all are made before the first count, so that only the code under test
+        // counts.
+        {
+            SCOPED_TRACE("counting handles");
+        }
         HANDLE named = CreateMutexA(nullptr, FALSE, UniqueName("warm-up").c_str());
         if (named) CloseHandle(named);
+        OutputDebugStringA("counting handles\n");
+        HKEY key = nullptr;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key) == ERROR_SUCCESS) RegCloseKey(key);
         warmedUp = true;
     }
     DWORD count = 0;

@@ -160,3 +160,36 @@ TEST(SystemObject, OpenAndCloseGiveBackEveryHandle)
     }
     EXPECT_EQ(withForeign, ipctest::HandleCount());
 }
+
+// A mutex or mapping that the system refuses ends the open with FALSE, reported on the debugger
+// output and not as a broken precondition (which stops a debug build before any window shows);
+// nothing is held afterwards.
+TEST(SystemObject, ANameTheSystemRefusesGivesFalseAndHoldsNothing)
+{
+    // Events hold the names of the mapping of one object and of the mutex of another.
+    const std::string mappingTaken = UniqueName("trace");
+    const std::string mutexTaken = UniqueName("trace");
+    HANDLE events[2] = {CreateEventA(nullptr, TRUE, FALSE, ("Global_mapfile_" + mappingTaken).c_str()),
+                        CreateEventA(nullptr, TRUE, FALSE, ("Global\\mutex_" + mutexTaken).c_str())};
+    ASSERT_TRUE(events[0] && events[1]);
+
+    const auto openRefused = [&] {
+        for (const std::string& refused : {mappingTaken, mutexTaken}) {
+            SCOPED_TRACE(refused);
+            etlTrace trace(refused.c_str());
+            EXPECT_FALSE(trace.IsOpen());
+            EXPECT_FALSE(trace.m_vMutex.IsOpen());
+            EXPECT_FALSE(trace.m_vSharedMemory.IsOpen());
+        }
+    };
+    const DWORD before = ipctest::HandleCount();
+    openRefused();
+    EXPECT_EQ(before, ipctest::HandleCount());
+
+    DebugOutputMonitor monitor;
+    ASSERT_TRUE(monitor.ready());
+    openRefused();
+    EXPECT_TRUE(monitor.WaitFor("Create mapping Global_mapfile_" + mappingTaken + " failed")) << monitor.text();
+    EXPECT_TRUE(monitor.WaitFor("Create mutex Global\\mutex_" + mutexTaken + " failed")) << monitor.text();
+    for (HANDLE event : events) CloseHandle(event);
+}
