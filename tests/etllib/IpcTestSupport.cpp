@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 
 namespace ipctest {
 
@@ -92,6 +93,22 @@ int HelperProcess::WaitExit(DWORD timeoutMs)
     DWORD code = 0;
     GetExitCodeProcess(m_info.hProcess, &code);
     return static_cast<int>(code);
+}
+
+ForeignMapping::ForeignMapping(const std::string& name, DWORD size, DWORD headerSize, DWORD headerId)
+{
+    m_mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, size, ("Global_mapfile_" + name).c_str());
+    if (m_mapping) m_view = MapViewOfFile(m_mapping, FILE_MAP_ALL_ACCESS, 0, 0, size);
+    if (m_view) {
+        const DWORD header[2] = {headerSize, headerId};
+        std::memcpy(m_view, header, sizeof header);
+    }
+}
+
+ForeignMapping::~ForeignMapping()
+{
+    if (m_view) UnmapViewOfFile(m_view);
+    if (m_mapping) CloseHandle(m_mapping);
 }
 
 DWORD DeadProcessId()

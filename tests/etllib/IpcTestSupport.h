@@ -54,6 +54,23 @@ private:
     PROCESS_INFORMATION m_info = {};
 };
 
+// A page-file mapping "Global_mapfile_<name>" made without the code under test, holding `size`
+// bytes that begin with the header {headerSize, headerId}.
+class ForeignMapping
+{
+public:
+    ForeignMapping(const std::string& name, DWORD size, DWORD headerSize, DWORD headerId);
+    ~ForeignMapping();
+    ForeignMapping(const ForeignMapping&) = delete;
+    ForeignMapping& operator=(const ForeignMapping&) = delete;
+
+    bool ok() const { return m_view != nullptr; }
+
+private:
+    HANDLE m_mapping = nullptr;
+    void* m_view = nullptr;
+};
+
 // The id of a process that has ended and of which no handle is left.
 DWORD DeadProcessId();
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+using ipctest::ForeignMapping;
 using ipctest::HelperProcess;
 using ipctest::MappingBytes;
 using ipctest::UniqueName;
@@ -22,33 +23,6 @@ std::string Header(DWORD size, DWORD id)
     const DWORD words[2] = {size, id};
     return std::string(reinterpret_cast<const char*>(words), sizeof words);
 }
-
-// A mapping of that name made without the code under test, holding `size` bytes that begin with
-// the header {headerSize, headerId}.
-class ForeignMapping
-{
-public:
-    ForeignMapping(const std::string& name, DWORD size, DWORD headerSize, DWORD headerId)
-    {
-        m_mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, size,
-                                       ("Global_mapfile_" + name).c_str());
-        if (m_mapping) m_view = MapViewOfFile(m_mapping, FILE_MAP_ALL_ACCESS, 0, 0, size);
-        if (m_view) {
-            const DWORD header[2] = {headerSize, headerId};
-            std::memcpy(m_view, header, sizeof header);
-        }
-    }
-    ~ForeignMapping()
-    {
-        if (m_view) UnmapViewOfFile(m_view);
-        if (m_mapping) CloseHandle(m_mapping);
-    }
-    bool ok() const { return m_view != nullptr; }
-
-private:
-    HANDLE m_mapping = nullptr;
-    void* m_view = nullptr;
-};
 
 } // namespace
 
