@@ -38,22 +38,44 @@ ScopedProfile::~ScopedProfile()
     SetEnvironmentVariableA("USERPROFILE", m_hadValue ? m_previous.c_str() : nullptr);
 }
 
-HelperProcess::HelperProcess(const std::vector<std::string>& args)
+HelperProcess::HelperProcess(const std::vector<std::string>& args, const char* program)
 {
     const std::string ready = UniqueName("ready");
     const std::string quit = UniqueName("quit");
     m_ready = CreateEventA(nullptr, TRUE, FALSE, ready.c_str());
     m_quit = CreateEventA(nullptr, TRUE, FALSE, quit.c_str());
-    std::string command = "\"" + testsupport::ProgramDir() + "\\ipc_helper.exe\" " + ready + " " + quit;
+    std::string command = "\"" + testsupport::ProgramDir() + "\\" + program + "\" " + ready + " " + quit;
     for (const std::string& arg : args) command += " \"" + arg + "\"";
+    // The helper's output goes into a pipe that only the helper's end of is inherited.
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    HANDLE childOutput = nullptr;
+    if (!CreatePipe(&m_output, &childOutput, &inherit, 1 << 16)) ADD_FAILURE() << "no pipe";
+    SetHandleInformation(m_output, HANDLE_FLAG_INHERIT, 0);
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = childOutput;
+    startup.hStdError = childOutput;
+    startup.hStdInput = nullptr;
     std::vector<char> line(command.begin(), command.end());
     line.push_back('\0');
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &m_info)) {
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &m_info)) {
         ADD_FAILURE() << "could not start " << command << " (error " << GetLastError() << ")";
         m_info = {};
     }
+    if (childOutput) CloseHandle(childOutput);
+}
+
+std::string HelperProcess::output()
+{
+    std::string text;
+    char buffer[4096];
+    DWORD read = 0;
+    DWORD available = 0;
+    while (m_output && PeekNamedPipe(m_output, nullptr, 0, nullptr, &available, nullptr) && available > 0 &&
+           ReadFile(m_output, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        text.append(buffer, read);
+    return text;
 }
 
 HelperProcess::~HelperProcess()
@@ -70,6 +92,7 @@ HelperProcess::~HelperProcess()
         CloseHandle(m_info.hThread);
         CloseHandle(m_info.hProcess);
     }
+    if (m_output) CloseHandle(m_output);
     if (m_ready) CloseHandle(m_ready);
     if (m_quit) CloseHandle(m_quit);
 }
