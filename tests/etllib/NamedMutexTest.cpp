@@ -131,9 +131,13 @@ TEST(NamedMutex, AnAbandonedMutexCountsAsOwned)
     const std::string name = UniqueName("trace");
     HelperProcess helper({"abandon", name});
     ASSERT_TRUE(helper.WaitReady());
-    ASSERT_EQ(0, helper.WaitExit());
+    // A handle of this process keeps the mutex in being once its owner is gone.
+    HANDLE kept = OpenMutexA(SYNCHRONIZE, FALSE, ("Global\\mutex_" + name).c_str());
+    ASSERT_NE(nullptr, kept);
+    ASSERT_EQ(0, helper.Quit());
 
     etlTrace trace(name.c_str());
+    CloseHandle(kept);
     EXPECT_TRUE(trace.IsOpen());
     EXPECT_TRUE(trace.IsCreatedNew());
     EXPECT_TRUE(trace.m_vMutex.Wait(0)) << "released after the open";

@@ -118,8 +118,10 @@ TEST(Storage, StaysClosedWithoutAProfileFolderOrWhenThePathDoesNotFit)
             EXPECT_FALSE(storage.m_vMutex.IsOpen());
         }
         EXPECT_EQ(before, ipctest::HandleCount());
-        EXPECT_FALSE(testsupport::FileExists(driveRoot + name));
-        EXPECT_FALSE(testsupport::FileExists("C:\\" + name));
+        for (const std::string& stray : {driveRoot + name, "C:\\" + name}) {
+            EXPECT_FALSE(testsupport::FileExists(stray)) << stray;
+            DeleteFileA(stray.c_str());
+        }
         EXPECT_FALSE(ipctest::MappingExists(name));
     }
 }
@@ -143,7 +145,7 @@ TEST(Storage, AFileOfAnotherSizeIsLeftAsItIs)
 }
 
 // A file that can't be opened leaves the storage closed: its handle, invalid, never reaches
-// the mapping, which would then be made in the page file instead.
+// the mapping call, which would take it for the page file.
 TEST(Storage, AFileThatCannotBeOpenedGivesNoMapping)
 {
     TempDir folder;
@@ -158,4 +160,11 @@ TEST(Storage, AFileThatCannotBeOpenedGivesNoMapping)
     }
     EXPECT_EQ(before, ipctest::HandleCount());
     EXPECT_TRUE(testsupport::DirExists(folder.file(name)));
+
+    // Memory in the page file under the storage's name, with the storage's header, is not the
+    // storage either.
+    ipctest::ForeignMapping pageFile(name, 3108, 3108, 1001);
+    ASSERT_TRUE(pageFile.ok());
+    etlStorage storage(name.c_str());
+    EXPECT_FALSE(storage.IsOpen());
 }
