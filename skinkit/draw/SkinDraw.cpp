@@ -84,7 +84,10 @@ void DrawFrameParts(HDC hdc, const RECT& d, const RECT& m, const SkinFrameImageP
         image.source = sources[part];
         image.drawMode = PartStretched(property.frameMode, part, border) ? 2 : baseMode;
         if (part == Centre && property.frameMode == 8)
+        {
+            image.drawMode = 2;
             DrawCentreCells(hdc, dests[part], image, fillColor, fill);
+        }
         else
             DrawSkinImage(hdc, dests[part], image, fillColor, fill);
     }
