@@ -11,7 +11,7 @@ SkinObject::SkinObject(int type)
       m_color3(255), m_autoPlace(0), m_extra(0), m_type(type)
 {
     ::SetRect(&m_rect, 0, 0, 60, 30);
-    m_text[0] = '\0';
+    std::memset(m_text, 0, sizeof(m_text));
     std::memset(m_name, 0, sizeof(m_name));
     AddProperty(SkinPropertyString, "NAME", "", m_name, sizeof(m_name));
     AddProperty(SkinPropertyFlag, "AUTOPLACE", "", &m_autoPlace, sizeof(m_autoPlace));

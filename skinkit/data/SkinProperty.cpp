@@ -2,10 +2,14 @@
 #include "data/SkinProperty.h"
 
 #include <cstdlib>
+#include <cstring>
 
 SkinProperty::SkinProperty(SkinPropertyKind kind_, const char* key_, const char* defaultText_)
     : kind(kind_), size(0), value(nullptr), cachedText(nullptr), owned(0)
 {
+    // Texts are written whole: bytes after the terminator stay zero.
+    std::memset(key, 0, sizeof(key));
+    std::memset(defaultText, 0, sizeof(defaultText));
     CopySkinText(key, sizeof(key), key_);
     CopySkinText(defaultText, sizeof(defaultText), defaultText_);
 }

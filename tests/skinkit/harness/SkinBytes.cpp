@@ -71,8 +71,9 @@ std::unique_ptr<SkinObject> LoadObject(const std::vector<uint8_t>& bytes, size_t
     SkinMemoryStream stream;
     stream.Assign(bytes.data(), static_cast<DWORD>(bytes.size()));
     int code = 0;
-    stream.Read(&code, 4);
-    std::unique_ptr<SkinObject> object = CreateSkinObject(code);
+    std::unique_ptr<SkinObject> object;
+    if (stream.Read(&code, 4) == 4)
+        object = CreateSkinObject(code);
     if (object)
         object->Load(stream);
     if (consumed != nullptr)
