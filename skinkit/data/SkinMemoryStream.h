@@ -31,7 +31,7 @@ public:
 
     // Readers nest one level per child object; a reader that would go deeper than
     // MaxLoadDepth ends the read instead (see SkinObject::Load).
-    static const int MaxLoadDepth = 64;
+    static constexpr int MaxLoadDepth = 64;
     int& LoadDepth() { return m_loadDepth; }
 
 private:
