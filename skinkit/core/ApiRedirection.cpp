@@ -2,7 +2,9 @@
 
 #include "core/Detour.h"
 #include "core/ImportPatch.h"
-#include "core/OsVersion.h"
+#include "data/SkinDataStore.h"
+#include "data/types/AppSkinObjects.h"
+#include "draw/SkinSystem.h"
 #include "window/CustomSB.h"
 
 // One address getter per redirected function: the function's current import-table entry.
@@ -88,13 +90,27 @@ const RedirectedFunction* GetRedirectedFunctions(int* pnCount)
     return functions;
 }
 
+namespace
+{
+// The current skin's colour table, or none while no skin takes the colours over.
+SysColorTableSkinObject* SkinColourTable()
+{
+    SkinDataStore* store = GetLoadedSkinStore();
+    return store ? store->GetSysColorTable() : nullptr;
+}
+} // namespace
+
 DWORD WINAPI SkinGetSysColor(int nIndex)
 {
+    if (SysColorTableSkinObject* table = SkinColourTable())
+        return table->GetColor(nIndex);
     return Through<decltype(&::GetSysColor)>(SkinTrampolineGetSysColor)(nIndex);
 }
 
 HBRUSH WINAPI SkinGetSysColorBrush(int nIndex)
 {
+    if (SysColorTableSkinObject* table = SkinColourTable())
+        return table->GetBrush(nIndex);
     return Through<decltype(&::GetSysColorBrush)>(SkinTrampolineGetSysColorBrush)(nIndex);
 }
 
@@ -200,5 +216,5 @@ int RemoveApiRedirectionOn(int nOsVersionCode)
 
 int RemoveApiRedirection()
 {
-    return RemoveApiRedirectionOn(CurrentOsVersionCode());
+    return RemoveApiRedirectionOn(GetOsVersionCode());
 }
