@@ -1,6 +1,10 @@
 // The toolkit's process-wide objects, defined here in their order of construction (they are
 // destroyed in reverse order at process exit), its guard and its exit entry. The host never
 // initialises the toolkit, so the flag stays 0 and the exit entry touches nothing.
+//
+// Between the subsystems the support library's objects come first, then these, then the dialog
+// application's: GCC's init_priority 2000 places them (1000 the support library, 3000 the
+// dialog application; a lower number is built earlier and destroyed later).
 #include "core/SkinGlobals.h"
 
 #include "core/ApiRedirection.h"
@@ -9,6 +13,8 @@
 
 #include <cstdlib>
 #include <cstring>
+
+#define SKIN_STATIC_ORDER __attribute__((init_priority(2000)))
 
 namespace
 {
@@ -19,18 +25,19 @@ HINSTANCE g_hSkinModule = nullptr;
 char g_szSkinErrorText[51] = "";
 
 // 1. The lock, the two hook maps, the error map and the data-block map.
-SkinLock g_skinLibraryLock;
-SkinHookMap g_skinHooksA;
-SkinHookMap g_skinHooksB;
-std::map<DWORD, DWORD> g_skinErrors;
-std::map<DWORD, LibraryObjectRecord*> g_skinDataBlocks;
+SkinLock g_skinLibraryLock SKIN_STATIC_ORDER;
+SkinHookMap g_skinHooksA SKIN_STATIC_ORDER;
+SkinHookMap g_skinHooksB SKIN_STATIC_ORDER;
+std::map<DWORD, DWORD> g_skinErrors SKIN_STATIC_ORDER;
+std::map<DWORD, LibraryObjectRecord*> g_skinDataBlocks SKIN_STATIC_ORDER;
 
 // 4. The real scroll-bar entry points, read from the import table, and the address through which
 // the custom scroll bars reach the real EnableScrollBar.
-const RealScrollBarEntry g_realScrollBarEntry;
+const RealScrollBarEntry g_realScrollBarEntry SKIN_STATIC_ORDER;
 } // namespace
 
-EnableScrollBarProc g_pfnCustomSBRealEnableScrollBar = g_realScrollBarEntry.pfnEnableScrollBar;
+// A plain pointer cannot carry a priority: it is read from the import table like the entry above.
+EnableScrollBarProc g_pfnCustomSBRealEnableScrollBar = &::EnableScrollBar;
 
 SkinLibraryState GetSkinLibraryState()
 {
