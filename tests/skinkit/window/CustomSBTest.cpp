@@ -444,3 +444,37 @@ TEST_F(CustomBars, HotTrackedArrowFollowsTheCursor)
     EXPECT_NE(shadow, skintest::WindowPixel(hWnd, bar.left + 1, arrowTop + 1)) << "no longer hot";
 }
 } // namespace
+
+namespace
+{
+TEST_F(CustomBars, SetScrollInfoNowKeepsVisibility)
+{
+    SCROLLINFO info{sizeof(info), SIF_ALL, 0, 10, 50, 3, 0};  // a page beyond the range
+    EXPECT_EQ(0, CustomSBSetScrollInfoNow(hWnd, SB_VERT, &info, TRUE));
+    EXPECT_TRUE(GetWindowLongA(hWnd, GWL_STYLE) & WS_VSCROLL) << "still shown";
+    SCROLLINFO read{sizeof(read), SIF_ALL, 0, 0, 0, 0, 0};
+    CustomSBGetScrollInfo(hWnd, SB_VERT, &read);
+    EXPECT_EQ(11u, read.nPage);
+    EXPECT_EQ(0, CustomSBSetScrollInfoNow(hWnd, SB_VERT, nullptr, TRUE));
+}
+
+// A control's own bar (SB_CTL) stays the system's even on a window with custom bars.
+TEST(CustomSB, ControlSelectorReachesTheSystem)
+{
+    HWND bar = CreateWindowExA(0, "ScrollBar", "", WS_POPUP | SBS_VERT, 0, 0, 20, 100, nullptr,
+                               nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, bar);
+    ASSERT_TRUE(CustomSBInstall(bar));
+    EXPECT_TRUE(CustomSBSetScrollRange(bar, SB_CTL, 0, 10, FALSE));
+    EXPECT_EQ(0, CustomSBSetScrollPos(bar, SB_CTL, 7, FALSE));
+    int minimum = -1, maximum = -1;
+    GetScrollRange(bar, SB_CTL, &minimum, &maximum);
+    EXPECT_EQ(10, maximum);
+    EXPECT_EQ(7, GetScrollPos(bar, SB_CTL));
+    EXPECT_EQ(7, CustomSBGetScrollPos(bar, SB_CTL));
+    SCROLLINFO info{sizeof(info), SIF_POS, 0, 0, 0, 0, 0};
+    EXPECT_TRUE(CustomSBGetScrollInfo(bar, SB_CTL, &info));
+    EXPECT_EQ(7, info.nPos);
+    DestroyWindow(bar);
+}
+} // namespace
