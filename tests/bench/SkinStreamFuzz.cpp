@@ -8,6 +8,7 @@
 #include "data/SkinObjectFactory.h"
 #include "data/types/FramedSkinObject.h"
 #include "data/types/ImageLibraryObject.h"
+#include "GdiObjects.h"
 
 #include <windows.h>
 #include <psapi.h>
@@ -161,20 +162,6 @@ double PeakMegabytes()
     return counters.PeakPagefileUsage / (1024.0 * 1024.0);
 }
 
-// Live GDI objects; where GetGuiResources answers 0 (Wine), counted by probing the handle table.
-DWORD GdiObjects()
-{
-    GdiFlush();
-    const DWORD reported = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    if (reported != 0)
-        return reported;
-    DWORD live = 0;
-    for (ULONG_PTR handle = 1; handle <= 0xFFFF; ++handle)
-        if (GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0)
-            ++live;
-    return live;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -185,7 +172,7 @@ int main(int argc, char** argv)
         random.state = 1;
     const std::vector<Bytes> seeds = Seeds();
     SkinDataStore store;
-    const DWORD gdiBefore = GdiObjects();
+    const DWORD gdiBefore = testsupport::GdiObjectCount();
     const double memoryBefore = MegabytesInUse();
 
     const Clock::time_point start = Clock::now();
@@ -210,7 +197,7 @@ int main(int argc, char** argv)
     }
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     const double memoryAfter = MegabytesInUse();
-    const DWORD gdiAfter = GdiObjects();
+    const DWORD gdiAfter = testsupport::GdiObjectCount();
 
     std::printf("skinstream_fuzz: %ld inputs (%.1f MB of streams) in %.2f s, %.1f us per input\n", inputs,
                 bytesRead / (1024.0 * 1024.0), elapsed, elapsed * 1e6 / (inputs > 0 ? inputs : 1));
