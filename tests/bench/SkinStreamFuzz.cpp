@@ -1,7 +1,8 @@
 // Fuzz run of the skin object stream readers: streams written by the toolkit's own writers are
 // mutated (bit flips, hostile words, cut, repeated and removed chunks) and read back at random
-// stream versions, in one process. Fails when an input takes too long, when memory grows beyond a
-// bound, or when GDI objects are left behind; a crash ends the run with Wine's exit code.
+// stream versions, in one process. Fails when an input takes too long, when a heap is damaged,
+// when memory grows beyond a bound, or when GDI objects are left behind; a crash ends the run with
+// Wine's exit code.
 // Usage: skinstream_fuzz [inputs [seed]]
 #include "data/SkinDataStore.h"
 #include "data/SkinMemoryStream.h"
@@ -49,8 +50,9 @@ Bytes Save(const SkinObject& object)
     return Bytes(stream.GetBuffer(), stream.GetBuffer() + stream.GetLength());
 }
 
-// One object of every type under an Application object, with tooltip text, image library
-// entries and a nested child: the seeds the mutations start from.
+// Every type alone and followed by a sibling, and one object of every type under an Application
+// object, with tooltip text, image library entries and a nested child: the seeds the mutations
+// start from.
 std::vector<Bytes> Seeds()
 {
     g_skinVersionFlag = 1;
@@ -78,6 +80,19 @@ std::vector<Bytes> Seeds()
             object->AddChild(child);
         }
         seeds.push_back(Save(*object));
+        // The same object followed by a sibling, so that a length read too far has data to take.
+        std::unique_ptr<SkinObject> pair = CreateSkinObject(SkinTypeApplication);
+        std::unique_ptr<SkinObject> copy = CreateSkinObject(code);
+        if (code == SkinTypeTooltip)
+            static_cast<TooltipSkinObject&>(*copy).SetTipText("tip text");
+        if (code == SkinTypeImageLibrary)
+            static_cast<ImageLibraryObject&>(*copy).AddEntry("a")->SetText("text");
+        copy->SetName("a");
+        std::unique_ptr<SkinObject> sibling = CreateSkinObject(SkinTypeSysColorTable);
+        sibling->SetName("z");
+        pair->AddChild(copy);
+        pair->AddChild(sibling);
+        seeds.push_back(Save(*pair));
         root->AddChild(object);
     }
     seeds.push_back(Save(*root));
@@ -99,14 +114,34 @@ Bytes Mutate(const Bytes& seed, Random& random)
     for (int e = 0; e < edits && !bytes.empty(); ++e)
     {
         const size_t at = random.Below(static_cast<uint32_t>(bytes.size()));
-        switch (random.Below(7))
+        switch (random.Below(11))
         {
+        case 8:
+        case 9:
+        case 10:
+        {
+            // Counts and lengths are small non-zero words: one of them turns hostile.
+            static const uint32_t kHostile[] = {0xFFFFFFFF, 0xFFFFFFFE, 0x80000000, 0x7FFFFFFF, 0x10000};
+            std::vector<size_t> small;
+            for (size_t i = 0; i + 4 <= bytes.size(); ++i)
+            {
+                uint32_t word;
+                std::memcpy(&word, &bytes[i], 4);
+                if (word >= 1 && word <= 4096)
+                    small.push_back(i);
+            }
+            if (!small.empty())
+                PutWord(bytes, small[random.Below(static_cast<uint32_t>(small.size()))],
+                        kHostile[random.Below(sizeof(kHostile) / sizeof(kHostile[0]))]);
+            break;
+        }
         case 0: bytes[at] ^= static_cast<unsigned char>(1u << random.Below(8)); break;
         case 1: bytes[at] = static_cast<unsigned char>(random.Next()); break;
-        case 2: PutWord(bytes, at & ~3u, kWords[random.Below(sizeof(kWords) / sizeof(kWords[0]))]); break;
-        case 3: PutWord(bytes, at, random.Next()); break;
-        case 4: bytes.resize(at); break;
-        case 5:
+        case 2:
+        case 3: PutWord(bytes, at, kWords[random.Below(sizeof(kWords) / sizeof(kWords[0]))]); break;
+        case 4: PutWord(bytes, at, random.Next()); break;
+        case 5: bytes.resize(at); break;
+        case 6:
         {
             // A chunk repeated: nested records and runs of children.
             const size_t length = 1 + random.Below(static_cast<uint32_t>(std::min<size_t>(bytes.size() - at, 600)));
@@ -146,6 +181,18 @@ void Read(const Bytes& bytes, SkinDataStore& store, bool gdi)
     Save(*object);
 }
 
+// Every heap of the process still consistent: a write past a block shows up here even when it
+// does not crash.
+bool HeapsValid()
+{
+    HANDLE heaps[64];
+    const DWORD count = GetProcessHeaps(64, heaps);
+    for (DWORD i = 0; i < count && i < 64; ++i)
+        if (!HeapValidate(heaps[i], 0, nullptr))
+            return false;
+    return true;
+}
+
 double MegabytesInUse()
 {
     PROCESS_MEMORY_COUNTERS counters = {};
@@ -160,6 +207,14 @@ double PeakMegabytes()
     counters.cb = sizeof(counters);
     GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
     return counters.PeakPagefileUsage / (1024.0 * 1024.0);
+}
+
+double PeakWorkingSetMegabytes()
+{
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof(counters);
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
+    return counters.PeakWorkingSetSize / (1024.0 * 1024.0);
 }
 
 } // namespace
@@ -194,6 +249,11 @@ int main(int argc, char** argv)
             slowestInput = i;
         }
         bytesRead += input.size();
+        if (i % 64 == 63 && !HeapsValid())
+        {
+            std::printf("FAIL: heap damaged by one of inputs #%ld to #%ld\n", i - 63, i);
+            return 1;
+        }
     }
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     const double memoryAfter = MegabytesInUse();
@@ -202,7 +262,8 @@ int main(int argc, char** argv)
     std::printf("skinstream_fuzz: %ld inputs (%.1f MB of streams) in %.2f s, %.1f us per input\n", inputs,
                 bytesRead / (1024.0 * 1024.0), elapsed, elapsed * 1e6 / (inputs > 0 ? inputs : 1));
     std::printf("slowest input: #%ld, %.1f ms\n", slowestInput, slowest * 1000);
-    std::printf("memory in use: %.1f MB before, %.1f MB after, peak %.1f MB\n", memoryBefore, memoryAfter, PeakMegabytes());
+    std::printf("private memory: %.1f MB before, %.1f MB after, peak %.1f MB; peak working set %.1f MB\n",
+                memoryBefore, memoryAfter, PeakMegabytes(), PeakWorkingSetMegabytes());
     std::printf("GDI objects: %lu before, %lu after\n", static_cast<unsigned long>(gdiBefore), static_cast<unsigned long>(gdiAfter));
 
     bool ok = true;
@@ -211,7 +272,7 @@ int main(int argc, char** argv)
         std::printf("FAIL: input #%ld took %.1f s\n", slowestInput, slowest);
         ok = false;
     }
-    if (memoryAfter - memoryBefore > 16.0 || PeakMegabytes() > 256.0)
+    if (memoryAfter - memoryBefore > 16.0 || PeakMegabytes() > 256.0 || PeakWorkingSetMegabytes() > 512.0)
     {
         std::printf("FAIL: memory not bounded\n");
         ok = false;
