@@ -2,7 +2,7 @@
 
 #include "core/Detour.h"
 #include "core/ImportPatch.h"
-#include "core/OsVersion.h"
+#include "draw/SkinSystem.h"
 #include "window/CustomSB.h"
 
 // One address getter per redirected function: the function's current import-table entry.
@@ -200,5 +200,5 @@ int RemoveApiRedirectionOn(int nOsVersionCode)
 
 int RemoveApiRedirection()
 {
-    return RemoveApiRedirectionOn(CurrentOsVersionCode());
+    return RemoveApiRedirectionOn(GetOsVersionCode());
 }

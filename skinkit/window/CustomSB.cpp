@@ -2,7 +2,7 @@
 #include "window/CustomSB.h"
 
 #include "core/ApiRedirection.h"
-#include "core/OsVersion.h"
+#include "draw/SkinSystem.h"
 #include "window/CustomSBInteraction.h"
 #include "window/CustomSBRecord.h"
 
@@ -93,7 +93,7 @@ CustomSBBarRecord* CustomSBGetBar(CustomSBWindowRecord* pRecord, int nBar)
 
 int CustomSBDefaultMinThumb()
 {
-    const int code = CurrentOsVersionCode();
+    const int code = GetOsVersionCode();
     const bool nt5OrLater = code == 1 || code >= 6;
     return nt5OrLater ? 6 : 8;
 }
@@ -345,7 +345,7 @@ BOOL CustomSBShowScrollBar(HWND hWnd, int wBar, BOOL fShow)
             differs = TRUE;
         SetBarWanted(hWnd, *record, nBar, fShow == 1, fShow != 0);
     }
-    const int code = CurrentOsVersionCode();
+    const int code = GetOsVersionCode();
     const bool windows9x = code == 0 || (code >= 2 && code <= 4);
     if (windows9x && !differs)
         return TRUE;
