@@ -11,7 +11,6 @@
 #include "core/SkinLibraryState.h"
 #include "window/CustomSB.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #define SKIN_STATIC_ORDER __attribute__((init_priority(2000)))
@@ -97,9 +96,7 @@ void ReleaseDataBlocks()
     {
         if (LibraryObjectRecord* record = entry.second)
         {
-            std::free(record->pBlock);
-            record->pBlock = nullptr;
-            record->dwFirstWord = 0;
+            record->Release();
             delete record;
             entry.second = nullptr;
         }

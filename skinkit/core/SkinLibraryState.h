@@ -3,16 +3,11 @@
 // objects themselves are defined, in their order of construction, in SkinGlobals.cpp.
 #pragma once
 
+#include "data/LibraryObjectRecord.h"
+
 #include <windows.h>
 
 #include <map>
-
-// A data block the library owns; released at exit.
-struct LibraryObjectRecord
-{
-    DWORD dwFirstWord;   // the block's length or first word
-    void* pBlock;        // allocated with malloc
-};
 
 // A critical section that exists from start to process exit: the toolkit's exit never deletes
 // it, so that a late caller never enters a deleted lock.

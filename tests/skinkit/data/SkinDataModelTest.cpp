@@ -1,16 +1,19 @@
 // The skin data model: type names, properties, children, the store's lookups, the colour table
 // and image parts.
 #include "data/ImagePart.h"
+#include "data/LibraryObjectRecord.h"
 #include "data/SkinDataStore.h"
 #include "data/SkinMemoryStream.h"
 #include "data/types/AppSkinObjects.h"
 #include "data/types/BarSkinObjects.h"
 #include "data/types/ButtonSkinObjects.h"
+#include "GdiObjects.h"
 #include "harness/DibCanvas.h"
 #include "harness/TestImages.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -148,7 +151,7 @@ TEST(SkinDataStore, ClearAndTheVersionBytes)
 
 TEST(SysColorTable, ColoursAndBrushesOfIndexZeroToThirty)
 {
-    const DWORD gdiBefore = skintest::GdiObjectCount();
+    const DWORD gdiBefore = testsupport::GdiObjectCount();
     {
         SysColorTableSkinObject table;
         for (int i = 0; i < 100; ++i)
@@ -164,12 +167,12 @@ TEST(SysColorTable, ColoursAndBrushesOfIndexZeroToThirty)
         GetObjectA(table.GetBrush(5), sizeof(brush), &brush);
         EXPECT_EQ(RGB(5, 0, 0), brush.lbColor);
         EXPECT_EQ(table.GetBrush(0), table.GetBrush(31));
-        EXPECT_EQ(gdiBefore + 31, skintest::GdiObjectCount());
+        EXPECT_EQ(gdiBefore + 31, testsupport::GdiObjectCount());
         table.FreeGdiObjects();
         EXPECT_EQ(nullptr, table.GetBrush(5));
         table.CreateGdiObjects(nullptr);  // the destructor frees these
     }
-    EXPECT_EQ(gdiBefore, skintest::GdiObjectCount()) << "GDI objects leaked";
+    EXPECT_EQ(gdiBefore, testsupport::GdiObjectCount()) << "GDI objects leaked";
 }
 
 TEST(ImagePart, CutsTheAreaWithItsRegion)
@@ -184,7 +187,7 @@ TEST(ImagePart, CutsTheAreaWithItsRegion)
     SkinImageProperty property = {};
     std::strcpy(property.name, "parts");
     ::SetRect(&property.source, 1, 0, 4, 2);
-    const DWORD gdiBefore = skintest::GdiObjectCount();
+    const DWORD gdiBefore = testsupport::GdiObjectCount();
     ImagePart part;
     LoadImagePart(&skin.Store(), property, part);
     ASSERT_NE(nullptr, part.image);
@@ -198,7 +201,7 @@ TEST(ImagePart, CutsTheAreaWithItsRegion)
     FreeImagePart(part);
     EXPECT_EQ(nullptr, part.image);
     EXPECT_EQ(nullptr, part.region);
-    EXPECT_EQ(gdiBefore, skintest::GdiObjectCount());
+    EXPECT_EQ(gdiBefore, testsupport::GdiObjectCount());
 
     app->m_useTransparentColor = 0;
     LoadImagePart(&skin.Store(), property, part);
@@ -214,4 +217,15 @@ TEST(ImagePart, CutsTheAreaWithItsRegion)
     std::strcpy(property.name, "parts");
     LoadImagePart(&skin.Store(), property, part);
     EXPECT_EQ(nullptr, part.image) << "an empty area cannot be cut";
+}
+
+TEST(LibraryObjectRecord, ReleaseFreesTheBlockAndClearsTheValue)
+{
+    LibraryObjectRecord record = {12, std::malloc(12)};
+    ASSERT_NE(nullptr, record.block);
+    record.Release();
+    EXPECT_EQ(0u, record.value);
+    EXPECT_EQ(nullptr, record.block);
+    record.Release();  // twice is harmless
+    EXPECT_EQ(0u, record.value);
 }

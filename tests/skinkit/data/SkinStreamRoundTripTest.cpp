@@ -6,6 +6,7 @@
 #include "data/SkinObjectFactory.h"
 #include "data/types/FramedSkinObject.h"
 #include "data/types/ImageLibraryObject.h"
+#include "GdiObjects.h"
 #include "harness/DibCanvas.h"
 #include "harness/SkinBytes.h"
 
@@ -172,7 +173,7 @@ TEST_F(SkinStreamRoundTrip, ImageLibraryTextIsStoredWithItsTerminator)
 TEST_F(SkinStreamRoundTrip, EveryPrefixLoadsAndLeavesNoGdiObject)
 {
     SkinDataStore store;
-    const DWORD gdiBefore = skintest::GdiObjectCount();
+    const DWORD gdiBefore = testsupport::GdiObjectCount();
     for (int code : kTypeCodes)
     {
         std::unique_ptr<SkinObject> original = MakePatterned(code, code);
@@ -194,5 +195,5 @@ TEST_F(SkinStreamRoundTrip, EveryPrefixLoadsAndLeavesNoGdiObject)
             }
         }
     }
-    EXPECT_EQ(gdiBefore, skintest::GdiObjectCount()) << "GDI objects leaked";
+    EXPECT_EQ(gdiBefore, testsupport::GdiObjectCount()) << "GDI objects leaked";
 }

@@ -2,6 +2,7 @@
 #include "draw/SkinDraw.h"
 #include "draw/SkinImage.h"
 #include "draw/SkinMemDC.h"
+#include "GdiObjects.h"
 #include "harness/DibCanvas.h"
 #include "harness/TestImages.h"
 
@@ -16,7 +17,7 @@ const COLORREF KEY = RGB(255, 0, 255), R = RGB(255, 0, 0), G = RGB(0, 255, 0), B
 
 TEST(TransparentBlit, BitmapAndDcCopiesLeaveTheKeyOut)
 {
-    const DWORD gdiBefore = skintest::GdiObjectCount();
+    const DWORD gdiBefore = testsupport::GdiObjectCount();
     {
         const COLORREF colours[4] = {R, KEY, G, KEY};
         HBITMAP bitmap = skintest::MakeBitmap32(4, 1, colours);
@@ -46,7 +47,7 @@ TEST(TransparentBlit, BitmapAndDcCopiesLeaveTheKeyOut)
         EXPECT_EQ(G, canvas.At(3, 0));
         DeleteObject(bitmap);
     }
-    EXPECT_EQ(gdiBefore, skintest::GdiObjectCount()) << "GDI objects leaked";
+    EXPECT_EQ(gdiBefore, testsupport::GdiObjectCount()) << "GDI objects leaked";
 }
 
 TEST(TransparentBlit, ImagesAndBitmapsDrawnWithoutTheKey)
@@ -77,7 +78,7 @@ TEST(TransparentBlit, ImagesAndBitmapsDrawnWithoutTheKey)
 TEST(SkinMemDC, DetachHandsOverTheBitmap)
 {
     DibCanvas canvas(4, 4, BG);
-    const DWORD gdiBefore = skintest::GdiObjectCount();
+    const DWORD gdiBefore = testsupport::GdiObjectCount();
     HBITMAP bitmap;
     {
         SkinMemDC memory(canvas.Dc(), 4, 4);
@@ -93,7 +94,7 @@ TEST(SkinMemDC, DetachHandsOverTheBitmap)
     {
         SkinMemDC kept(canvas.Dc(), 2, 2);
     }
-    EXPECT_EQ(gdiBefore, skintest::GdiObjectCount()) << "GDI objects leaked";
+    EXPECT_EQ(gdiBefore, testsupport::GdiObjectCount()) << "GDI objects leaked";
 }
 
 TEST(DrawHelpers, FillsRectanglesAndColours)

@@ -1,5 +1,6 @@
 // Skin image properties and nine-part frames drawn from a skin image of the loaded skin.
 #include "draw/SkinDraw.h"
+#include "GdiObjects.h"
 #include "harness/DibCanvas.h"
 #include "harness/TestImages.h"
 
@@ -159,9 +160,9 @@ TEST(DrawSkinFrame, TransparentFrameLeavesTheKeyColourOut)
     skin.AddImage("frame", 9, 9, FrameSource(key));
     DibCanvas canvas(15, 15, BG);
     const RECT dest = {0, 0, 15, 15};
-    const DWORD gdiBefore = skintest::GdiObjectCount();
+    const DWORD gdiBefore = testsupport::GdiObjectCount();
     DrawSkinFrameTransparent(canvas.Dc(), dest, FrameProperty(0), key);
-    EXPECT_EQ(gdiBefore, skintest::GdiObjectCount());
+    EXPECT_EQ(gdiBefore, testsupport::GdiObjectCount());
     EXPECT_EQ(kPart[0], canvas.At(1, 1));
     EXPECT_EQ(kPart[8], canvas.At(14, 14));
     EXPECT_EQ(BG, canvas.At(7, 7)) << "the magenta centre is left out";

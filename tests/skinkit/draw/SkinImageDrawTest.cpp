@@ -1,6 +1,7 @@
 // SkinImage drawn into a 32-bit DIB: own size, stretched, clipped, blended, keyed and tiled;
 // conversions from and to GDI bitmaps.
 #include "draw/SkinImage.h"
+#include "GdiObjects.h"
 #include "harness/DibCanvas.h"
 #include "harness/TestImages.h"
 
@@ -155,7 +156,7 @@ TEST(SkinImageDraw, TileRepeatsAndCutsAtTheEdge)
 
 TEST(SkinImageBitmaps, FromAndToGdiBitmaps)
 {
-    const DWORD gdiBefore = skintest::GdiObjectCount();
+    const DWORD gdiBefore = testsupport::GdiObjectCount();
     {
         const COLORREF colours[6] = {R, G, B, Y, M, RGB(1, 2, 3)};
         HBITMAP bitmap = skintest::MakeBitmap32(3, 2, colours);
@@ -181,5 +182,5 @@ TEST(SkinImageBitmaps, FromAndToGdiBitmaps)
         EXPECT_EQ(nullptr, empty.MakeBitmap());
         EXPECT_FALSE(empty.CreateFromBitmap(nullptr));
     }
-    EXPECT_EQ(gdiBefore, skintest::GdiObjectCount()) << "GDI objects leaked";
+    EXPECT_EQ(gdiBefore, testsupport::GdiObjectCount()) << "GDI objects leaked";
 }

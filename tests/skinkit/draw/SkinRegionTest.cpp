@@ -1,6 +1,7 @@
 // Regions made from bitmaps of every depth, scaled and tiled; compared point by point with
 // PtInRegion and through GetRegionData.
 #include "draw/SkinRegion.h"
+#include "GdiObjects.h"
 #include "harness/DibCanvas.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ void ExpectMask(HRGN region, const char* what)
 
 TEST(CreateRegionFromBitmap, OneRectanglePerRunInEveryDepth)
 {
-    const DWORD gdiBefore = skintest::GdiObjectCount();
+    const DWORD gdiBefore = testsupport::GdiObjectCount();
     for (int bits : {8, 16, 24, 32})
     {
         HBITMAP bitmap = MakeBitmapOfDepth(bits, MaskColours(KEY, A), 5, 3);
@@ -80,7 +81,7 @@ TEST(CreateRegionFromBitmap, OneRectanglePerRunInEveryDepth)
     ExpectMask(region, "32-bit DIB section");
     DeleteObject(region);
     DeleteObject(section);
-    EXPECT_EQ(gdiBefore, skintest::GdiObjectCount()) << "GDI objects leaked";
+    EXPECT_EQ(gdiBefore, testsupport::GdiObjectCount()) << "GDI objects leaked";
 }
 
 TEST(CreateRegionFromBitmap, ComparesColoursChannelByChannel)

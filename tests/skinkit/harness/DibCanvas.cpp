@@ -73,19 +73,4 @@ HBITMAP MakeBitmap32(int width, int height, const COLORREF* colours)
     return bitmap;
 }
 
-DWORD GdiObjectCount()
-{
-    GdiFlush();
-    const DWORD reported = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    if (reported != 0)
-        return reported;
-    // Wine answers 0 whatever lives. Its GDI handles are the table index in the low word and
-    // accept a zero high word for any generation, so live objects are counted by probing.
-    DWORD live = 0;
-    for (ULONG_PTR handle = 1; handle <= 0xFFFF; ++handle)
-        if (GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0)
-            ++live;
-    return live;
-}
-
 } // namespace skintest

@@ -36,8 +36,4 @@ private:
 // colours[y * width + x]. The caller deletes it.
 HBITMAP MakeBitmap32(int width, int height, const COLORREF* colours);
 
-// GDI objects of this process, for leak checks (counted by probing where GetGuiResources
-// answers 0, as under Wine).
-DWORD GdiObjectCount();
-
 } // namespace skintest
