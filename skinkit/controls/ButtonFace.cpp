@@ -2,6 +2,7 @@
 #include "controls/ButtonFace.h"
 
 #include "controls/ButtonLayout.h"
+#include "controls/ControlFont.h"
 #include "controls/SkinCtrlMessages.h"
 #include "data/types/ButtonSkinObjects.h"
 #include "draw/SkinDraw.h"
@@ -11,28 +12,6 @@
 #include <cstring>
 
 namespace {
-
-// The control's font selected into a DC for the object's lifetime.
-class ControlFont
-{
-public:
-    ControlFont(HWND hControl, HDC hdc) : m_hdc(hdc), m_old(nullptr)
-    {
-        if (HFONT font = reinterpret_cast<HFONT>(SendMessageA(hControl, WM_GETFONT, 0, 0)))
-            m_old = SelectObject(hdc, font);
-    }
-    ~ControlFont()
-    {
-        if (m_old)
-            SelectObject(m_hdc, m_old);
-    }
-    ControlFont(const ControlFont&) = delete;
-    ControlFont& operator=(const ControlFont&) = delete;
-
-private:
-    HDC m_hdc;
-    HGDIOBJ m_old;
-};
 
 SIZE IconSize(HICON icon)
 {

@@ -1,33 +1,13 @@
 // Faces of skinned statics and group boxes.
 #include "controls/StaticFace.h"
 
+#include "controls/ControlFont.h"
 #include "controls/SkinCtrlMessages.h"
 #include "controls/StaticLayout.h"
 #include "data/types/ButtonSkinObjects.h"
 #include "draw/SkinDraw.h"
 
 namespace {
-
-class ControlFont
-{
-public:
-    ControlFont(HWND hControl, HDC hdc) : m_hdc(hdc), m_old(nullptr)
-    {
-        if (HFONT font = reinterpret_cast<HFONT>(SendMessageA(hControl, WM_GETFONT, 0, 0)))
-            m_old = SelectObject(hdc, font);
-    }
-    ~ControlFont()
-    {
-        if (m_old)
-            SelectObject(m_hdc, m_old);
-    }
-    ControlFont(const ControlFont&) = delete;
-    ControlFont& operator=(const ControlFont&) = delete;
-
-private:
-    HDC m_hdc;
-    HGDIOBJ m_old;
-};
 
 void PaintOwnerBackground(HWND hOwner, HWND hControl, HDC hdc)
 {

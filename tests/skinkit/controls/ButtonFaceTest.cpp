@@ -5,43 +5,24 @@
 
 #include "harness/DibCanvas.h"
 #include "harness/HostWindow.h"
+#include "harness/TestChecks.h"
 #include "harness/TestImages.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+using skintest::CountColour;
 using skintest::DibCanvas;
 using skintest::HostWindow;
 using skintest::LoadedSkin;
+using skintest::NameImage;
+using skintest::SetEffectColour;
 
 namespace {
 
 const COLORREF kMagenta = RGB(255, 0, 255), kPaper = RGB(1, 2, 3);
 const COLORREF kFace = RGB(40, 90, 160), kText = RGB(250, 240, 10);
-
-template <class Property> void NameImage(Property& property, const char* name, int width, int height)
-{
-    std::memset(&property, 0, sizeof(property));
-    std::strcpy(property.name, name);
-    property.source = {0, 0, width, height};
-}
-
-void SetEffectColour(SkinTextEffect& effect, COLORREF colour)
-{
-    effect.textRed = GetRValue(colour);
-    effect.textGreen = GetGValue(colour);
-    effect.textBlue = GetBValue(colour);
-}
-
-int Count(const DibCanvas& canvas, COLORREF colour, const RECT& area)
-{
-    int n = 0;
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            n += canvas.At(x, y) == colour;
-    return n;
-}
 
 class ButtonFaces : public ::testing::Test
 {
@@ -75,9 +56,9 @@ TEST_F(ButtonFaces, APushButtonShowsItsRecordsImageAndTextInTheEffectColour)
     EXPECT_EQ(kPaper, canvas.At(119, 29));
     EXPECT_EQ(kFace, canvas.At(1, 0));
     EXPECT_EQ(kFace, canvas.At(3, 15));
-    const int left = Count(canvas, kText, {0, 0, 50, 30}), middle = Count(canvas, kText, {40, 0, 80, 30});
+    const int left = CountColour(canvas, kText, {0, 0, 50, 30}), middle = CountColour(canvas, kText, {40, 0, 80, 30});
     EXPECT_GT(middle, 0) << "the text is centred";
-    EXPECT_EQ(0, left - Count(canvas, kText, {40, 0, 50, 30})) << "nothing left of the centre";
+    EXPECT_EQ(0, left - CountColour(canvas, kText, {40, 0, 50, 30})) << "nothing left of the centre";
 
     DibCanvas empty(120, 30, kPaper);
     DrawPushButtonFace(h, empty.Dc(), {0, 0, 120, 30}, object, ButtonNormal, kMagenta);
@@ -88,12 +69,7 @@ TEST_F(ButtonFaces, AnIconButtonShowsItsIconCentredAtItsOwnSize)
 {
     const HWND h = host.AddControl("Button", "", BS_PUSHBUTTON | BS_ICON, 8, 10, 50, 64, 40);
     const COLORREF red = RGB(220, 30, 30);
-    std::vector<COLORREF> pixels(16 * 16, red);
-    HBITMAP colour = skintest::MakeBitmap32(16, 16, pixels.data());
-    std::vector<BYTE> maskBits(16 * 2, 0);
-    HBITMAP mask = CreateBitmap(16, 16, 1, 1, maskBits.data());
-    ICONINFO info = {TRUE, 0, 0, mask, colour};
-    HICON icon = CreateIconIndirect(&info);
+    HICON icon = skintest::MakeSolidIcon(16, red);
     ASSERT_NE(nullptr, icon);
     SendMessageA(h, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
 
@@ -105,8 +81,6 @@ TEST_F(ButtonFaces, AnIconButtonShowsItsIconCentredAtItsOwnSize)
     EXPECT_EQ(kPaper, canvas.At(23, 12));
     EXPECT_EQ(kPaper, canvas.At(40, 27));
     DestroyIcon(icon);
-    DeleteObject(colour);
-    DeleteObject(mask);
 }
 
 TEST_F(ButtonFaces, ACheckBoxMarkGoesLeftOrRightOverItsBackground)
@@ -138,7 +112,7 @@ TEST_F(ButtonFaces, ACheckBoxMarkGoesLeftOrRightOverItsBackground)
         EXPECT_EQ(back, canvas.At(c.markLeft + 5, 4)) << c.what << ": centred vertically";
         EXPECT_EQ(back, canvas.At(60, 0)) << c.what;
         const RECT textSide = c.markLeft == 0 ? RECT{12, 0, 120, 20} : RECT{0, 0, 110, 20};
-        EXPECT_GT(Count(canvas, kText, textSide), 0) << c.what << ": the text beside the mark";
+        EXPECT_GT(CountColour(canvas, kText, textSide), 0) << c.what << ": the text beside the mark";
         DestroyWindow(h);
     }
 }

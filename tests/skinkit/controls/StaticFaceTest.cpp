@@ -6,42 +6,23 @@
 
 #include "harness/DibCanvas.h"
 #include "harness/HostWindow.h"
+#include "harness/TestChecks.h"
 #include "harness/TestImages.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+using skintest::CountColour;
 using skintest::DibCanvas;
 using skintest::HostWindow;
 using skintest::LoadedSkin;
+using skintest::NameImage;
+using skintest::SetEffectColour;
 
 namespace {
 
 const COLORREF kPaper = RGB(1, 2, 3), kText = RGB(250, 240, 10), kGrey = RGB(128, 120, 110);
-
-template <class Property> void NameImage(Property& property, const char* name, int width, int height)
-{
-    std::memset(&property, 0, sizeof(property));
-    std::strcpy(property.name, name);
-    property.source = {0, 0, width, height};
-}
-
-void SetEffectColour(SkinTextEffect& effect, COLORREF colour)
-{
-    effect.textRed = GetRValue(colour);
-    effect.textGreen = GetGValue(colour);
-    effect.textBlue = GetBValue(colour);
-}
-
-int Count(const DibCanvas& canvas, COLORREF colour, const RECT& area)
-{
-    int n = 0;
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            n += canvas.At(x, y) == colour;
-    return n;
-}
 
 class Faces : public ::testing::Test
 {
@@ -68,15 +49,15 @@ TEST_F(Faces, AStaticTextOverItsImageInTheEffectOfItsState)
     DibCanvas canvas(100, 20, kPaper);
     DrawStaticFace(h, canvas.Dc(), object, host.Handle());
     EXPECT_EQ(back, canvas.At(99, 19));
-    EXPECT_GT(Count(canvas, kText, {0, 0, 50, 20}), 0) << "left-aligned text";
-    EXPECT_EQ(0, Count(canvas, kText, {60, 0, 100, 20}));
+    EXPECT_GT(CountColour(canvas, kText, {0, 0, 50, 20}), 0) << "left-aligned text";
+    EXPECT_EQ(0, CountColour(canvas, kText, {60, 0, 100, 20}));
     EXPECT_EQ(0, host.BackgroundRequests());
 
     EnableWindow(h, FALSE);
     DibCanvas disabled(100, 20, kPaper);
     DrawStaticFace(h, disabled.Dc(), object, host.Handle());
-    EXPECT_EQ(0, Count(disabled, kText, {0, 0, 100, 20}));
-    EXPECT_GT(Count(disabled, kGrey, {0, 0, 100, 20}), 0) << "the disabled text effect";
+    EXPECT_EQ(0, CountColour(disabled, kText, {0, 0, 100, 20}));
+    EXPECT_GT(CountColour(disabled, kGrey, {0, 0, 100, 20}), 0) << "the disabled text effect";
 }
 
 TEST_F(Faces, AStaticBackgroundFromTheOwnerOrTheColour)
@@ -97,12 +78,7 @@ TEST_F(Faces, AStaticBackgroundFromTheOwnerOrTheColour)
 TEST_F(Faces, AnIconStaticDrawsItsIcon)
 {
     const COLORREF red = RGB(220, 30, 30);
-    std::vector<COLORREF> pixels(32 * 32, red);
-    HBITMAP colour = skintest::MakeBitmap32(32, 32, pixels.data());
-    std::vector<BYTE> maskBits(4 * 32, 0);
-    HBITMAP mask = CreateBitmap(32, 32, 1, 1, maskBits.data());
-    ICONINFO info = {TRUE, 0, 0, mask, colour};
-    HICON icon = CreateIconIndirect(&info);
+    HICON icon = skintest::MakeSolidIcon(32, red);
     const HWND h = host.AddControl("Static", "", SS_ICON, 7, 10, 10, 40, 40);
     SendMessageA(h, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
     StaticSkinObject object;
@@ -113,8 +89,6 @@ TEST_F(Faces, AnIconStaticDrawsItsIcon)
     EXPECT_EQ(kPaper, canvas.At(35, 35));
     EXPECT_EQ(0, host.BackgroundRequests()) << "icons have no background of their own";
     DestroyIcon(icon);
-    DeleteObject(colour);
-    DeleteObject(mask);
 }
 
 TEST_F(Faces, AGroupBoxFrameStartsAtTheMiddleOfItsCaption)
@@ -146,13 +120,13 @@ TEST_F(Faces, AGroupBoxFrameStartsAtTheMiddleOfItsCaption)
     EXPECT_EQ(frame, canvas.At(150, top)) << "frame top at the caption's middle";
     EXPECT_EQ(frame, canvas.At(0, 60));
     EXPECT_EQ(kPaper, canvas.At(100, 60)) << "a border without centre";
-    EXPECT_GT(Count(canvas, kText, captionRect), 0);
-    EXPECT_GT(Count(canvas, caption, captionRect), 0) << "CAPTIONCOLOR where there is no CAPTIONIMAGE";
+    EXPECT_GT(CountColour(canvas, kText, captionRect), 0);
+    EXPECT_GT(CountColour(canvas, caption, captionRect), 0) << "CAPTIONCOLOR where there is no CAPTIONIMAGE";
 
     DibCanvas empty(200, 100, kPaper);
     DrawGroupBoxFace(hEmpty, empty.Dc(), object, host.Handle());
     EXPECT_EQ(frame, empty.At(150, letterA.cy / 2)) << "an empty caption: the frame top follows the letter A";
-    EXPECT_EQ(0, Count(empty, caption, {0, 0, 200, 100})) << "and no caption is drawn";
+    EXPECT_EQ(0, CountColour(empty, caption, {0, 0, 200, 100})) << "and no caption is drawn";
 }
 
 TEST_F(Faces, ATransparentGroupBoxTakesItsCaptionBackgroundFromTheOwner)

@@ -3,7 +3,11 @@
 #include "menu/PopupMenuLayout.h"
 #include "menu/SkinMenu.h"
 
+#include "harness/TestChecks.h"
+
 #include <gtest/gtest.h>
+
+using skintest::SameRect;
 
 namespace {
 
@@ -12,16 +16,6 @@ RECT WorkArea()
     RECT area{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
     return area;
-}
-
-::testing::AssertionResult SameRect(const RECT& expected, const RECT& actual)
-{
-    if (EqualRect(&expected, &actual))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected (" << expected.left << ", " << expected.top << ", "
-                                         << expected.right << ", " << expected.bottom << "), got ("
-                                         << actual.left << ", " << actual.top << ", " << actual.right << ", "
-                                         << actual.bottom << ")";
 }
 
 } // namespace
