@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace testsupport {
@@ -25,6 +26,8 @@ public:
     int CountInRow(int y, COLORREF colour) const;
     // Whether any pixel of row y differs from `background`.
     bool RowHasOtherThan(int y, COLORREF background) const;
+    // Writes the picture as a 32-bit BMP file for a person to look at; false when it can't.
+    bool SaveBmp(const std::string& path) const;
 
 private:
     int m_width;
@@ -38,5 +41,7 @@ Pixels CapturePrinted(HWND hWnd);
 // The client area as it is on the window's surface (copied from the window's device context),
 // children included; the window must be visible and painted.
 Pixels CaptureClient(HWND hWnd);
+// A rectangle of the screen as it is shown now (any process's windows).
+Pixels CaptureScreen(const RECT& rect);
 
 } // namespace testsupport
