@@ -1,0 +1,69 @@
+// Support for the tests of the cross-process objects: names of their own for every test, a
+// scratch profile folder, a second process that holds objects while a test runs, and a view of a
+// mapping that does not go through the code under test.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace ipctest {
+
+// A name no other test and no program uses: "ipctest_<what>_<process id>_<counter>".
+std::string UniqueName(const char* what);
+
+// Sets "USERPROFILE" (or removes it, for a null folder) and puts back the previous value.
+class ScopedProfile
+{
+public:
+    explicit ScopedProfile(const char* folder);
+    ~ScopedProfile();
+    ScopedProfile(const ScopedProfile&) = delete;
+    ScopedProfile& operator=(const ScopedProfile&) = delete;
+
+private:
+    bool m_hadValue = false;
+    std::string m_previous;
+};
+
+// The helper program (ipc_helper.exe beside the test program) running one command. It signals
+// when it holds what the command asks for and keeps it until Quit; a helper that does not
+// answer in time fails the test and is ended when the object goes.
+class HelperProcess
+{
+public:
+    explicit HelperProcess(const std::vector<std::string>& args);
+    ~HelperProcess();
+    HelperProcess(const HelperProcess&) = delete;
+    HelperProcess& operator=(const HelperProcess&) = delete;
+
+    // Whether the helper signalled that it is ready, within the time-out.
+    bool WaitReady(DWORD timeoutMs = 10000);
+    // Asks the helper to let go and end; answers its exit code, or -1 when it did not end in time.
+    int Quit(DWORD timeoutMs = 10000);
+    // Waits for the end of a helper that ends by itself; its exit code, or -1.
+    int WaitExit(DWORD timeoutMs = 10000);
+
+    DWORD processId() const { return m_info.dwProcessId; }
+    bool started() const { return m_info.hProcess != nullptr; }
+
+private:
+    HANDLE m_ready = nullptr;
+    HANDLE m_quit = nullptr;
+    PROCESS_INFORMATION m_info = {};
+};
+
+// The id of a process that has ended and of which no handle is left.
+DWORD DeadProcessId();
+
+// A read-only copy of the first `size` bytes of the mapping "Global_mapfile_<name>"; empty when
+// no such mapping exists.
+std::string MappingBytes(const std::string& name, DWORD size);
+// Whether a mapping of that name exists.
+bool MappingExists(const std::string& name);
+
+// The process's open handles (those below 0x4000, far above what a test program holds).
+DWORD HandleCount();
+
+} // namespace ipctest
