@@ -2,10 +2,10 @@
 // object, then the K4x and then the K5x device types. They are destroyed in reverse order.
 //
 // Order between the subsystems' static objects (each subsystem keeps its own in one file): the
-// support library's first, then the skin toolkit's, then these. Each file fixes its place with
-// GCC's init_priority (a lower number is built earlier and destroyed later): the support
-// library 1000, the skin toolkit 2000, the dialog application 3000. Objects without a priority
-// are built after all of them.
+// support library's first (etllib/startup/etlglobals.cpp), then the skin toolkit's, then these.
+// Each file fixes its place with GCC's init_priority (a lower number is built earlier and
+// destroyed later): the support library 1000, the skin toolkit 2000, the dialog application
+// 3000. Objects without a priority are built after all of them.
 #include "DeviceTypes.h"
 #include "Dravolt.h"
 
