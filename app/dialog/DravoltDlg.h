@@ -81,6 +81,8 @@ protected:
 
     // Empties the listing edit as typing would: the edit notifies its change.
     void EmptyListing();
+    // Empties the listing, the range texts and the counts, and shows the count.
+    void ClearMacInputs();
     void EnableItem(int nID, BOOL bEnable);
 
     CBitComboBox m_cbMode;
