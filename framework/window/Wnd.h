@@ -68,15 +68,9 @@ public:
     void UpdateWindow();
     BOOL RedrawWindow(const RECT* lpRectUpdate = nullptr, HRGN hrgnUpdate = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
-    void Invalidate(BOOL bErase = TRUE);
     BOOL EnableWindow(BOOL bEnable = TRUE);
     BOOL IsWindowEnabled() const;
-    DWORD GetStyle() const;
     void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
-    BOOL SetWindowPos(HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
-    void GetWindowRect(LPRECT lpRect) const;
-    void GetClientRect(LPRECT lpRect) const;
-    void ScreenToClient(LPRECT lpRect) const;
     // The window's system menu; its handle is null when the window has none.
     CMenu GetSystemMenu(BOOL bRevert) const;
 

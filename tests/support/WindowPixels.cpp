@@ -147,33 +147,4 @@ Pixels CaptureScreen(const RECT& rect)
     });
 }
 
-bool Pixels::SaveBmp(const std::string& path) const
-{
-    if (Empty())
-        return false;
-    BITMAPINFOHEADER info = {};
-    info.biSize = sizeof info;
-    info.biWidth = m_width;
-    info.biHeight = m_height;  // bottom row first, as every viewer reads it
-    info.biPlanes = 1;
-    info.biBitCount = 32;
-    info.biCompression = BI_RGB;
-    const DWORD nBits = static_cast<DWORD>(m_bits.size() * sizeof(uint32_t));
-    BITMAPFILEHEADER file = {};
-    file.bfType = 0x4D42;  // "BM"
-    file.bfOffBits = sizeof file + sizeof info;
-    file.bfSize = file.bfOffBits + nBits;
-    HANDLE hFile = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (hFile == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD nWritten = 0;
-    bool ok = WriteFile(hFile, &file, sizeof file, &nWritten, nullptr) && nWritten == sizeof file &&
-              WriteFile(hFile, &info, sizeof info, &nWritten, nullptr) && nWritten == sizeof info;
-    for (int y = m_height - 1; ok && y >= 0; --y) {
-        const DWORD nRow = static_cast<DWORD>(m_width * sizeof(uint32_t));
-        ok = WriteFile(hFile, &m_bits[static_cast<size_t>(y) * m_width], nRow, &nWritten, nullptr) && nWritten == nRow;
-    }
-    return CloseHandle(hFile) && ok;
-}
-
 } // namespace testsupport
