@@ -143,6 +143,15 @@ TEST_F(SpareCombo, TheFacePaintingRepaintsTheWholeListInTheNormalColours)
     EXPECT_EQ(ItemRect(m_hList, 2).left + BitmapWidth(IDB_COMBO_INDENT), CBitComboBox::s_nItemTextIndent);
 }
 
+TEST_F(SpareCombo, TheListIsLetGoWithTheComboBox)
+{
+    EXPECT_NE(nullptr, CWnd::FromHandlePermanent(m_hList)) << "bound on its colour request";
+    SendMessageA(m_hCombo, CB_SHOWDROPDOWN, FALSE, 0);
+    m_dialog.DestroyWindow();
+    m_hCombo = nullptr;
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(m_hList)) << "no object holds the list any more";
+}
+
 TEST(BitComboBox, CreateMakesAnOwnerDrawnDropDownList)
 {
     CDravoltDlg dialog;
