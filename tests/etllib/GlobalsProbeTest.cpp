@@ -1,6 +1,6 @@
 // The support library's process-wide objects as a program builds them at start and tears them
 // down at exit (globals_probe.exe, linked like the program), in a scratch profile folder.
-#include "IpcTestSupport.h"
+#include "CrossProcess.h"
 
 #include "Files.h"
 #include "TempDir.h"
@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <string>
 
-using ipctest::HelperProcess;
-using ipctest::ScopedProfile;
+using testsupport::HelperProcess;
+using testsupport::ScopedProfile;
 using testsupport::TempDir;
 
 namespace {
@@ -63,7 +63,7 @@ TEST(GlobalsProbe, StartAndExitGiveBackEveryHandleAndKeepTheStorageFile)
     EXPECT_GT(run.handlesBefore, 0u);
     EXPECT_EQ(run.handlesBefore, run.handlesAfter) << "handles left after exit";
 
-    for (const char* name : kSystemObjects) EXPECT_FALSE(ipctest::MappingExists(name)) << name;
+    for (const char* name : kSystemObjects) EXPECT_FALSE(testsupport::MappingExists(name)) << name;
     const std::string storage = profileFolder.file("ipc_system_storage");
     const std::string bytes = testsupport::ReadBytes(storage);
     EXPECT_EQ(3108u, bytes.size());
@@ -86,13 +86,13 @@ TEST(GlobalsProbe, ASecondInstanceOpensWhatTheFirstMade)
     EXPECT_EQ(0, second.exitCode);
     EXPECT_EQ("trace=10 share=10 storage=10 socket=1 section=1", second.states);
     EXPECT_EQ(second.handlesBefore, second.handlesAfter);
-    for (const char* name : kSystemObjects) EXPECT_TRUE(ipctest::MappingExists(name)) << name << " kept by the first";
+    for (const char* name : kSystemObjects) EXPECT_TRUE(testsupport::MappingExists(name)) << name << " kept by the first";
 
     const ProbeRun firstRun = Finish(first, started);
     EXPECT_EQ(0, firstRun.exitCode);
     EXPECT_EQ("trace=11 share=11 storage=11 socket=1 section=1", firstRun.states);
     EXPECT_EQ(firstRun.handlesBefore, firstRun.handlesAfter);
-    for (const char* name : kSystemObjects) EXPECT_FALSE(ipctest::MappingExists(name)) << name;
+    for (const char* name : kSystemObjects) EXPECT_FALSE(testsupport::MappingExists(name)) << name;
 }
 
 // What another process holds or left under the objects' names costs the start-up those objects
@@ -103,7 +103,7 @@ TEST(GlobalsProbe, StartsAndEndsWhenAnotherProcessHoldsAMutexOrAForeignMapping)
     ScopedProfile profile(profileFolder.path().c_str());
     HelperProcess holder({"mutex", "ipc_system_share"});
     ASSERT_TRUE(holder.WaitReady());
-    ipctest::ForeignMapping foreign("ipc_system_trace", 8228, 8228, 7);
+    testsupport::ForeignMapping foreign("ipc_system_trace", 8228, 8228, 7);
     ASSERT_TRUE(foreign.ok());
 
     const ProbeRun run = RunProbe();

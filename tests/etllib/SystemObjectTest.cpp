@@ -1,7 +1,7 @@
 // The open and close protocol of the system objects: header bytes, a second open, a foreign
 // mapping, every handle given back.
 #include "DebugOutputMonitor.h"
-#include "IpcTestSupport.h"
+#include "CrossProcess.h"
 
 #include "etlmsgsystem.h"
 #include "etltraceobject.h"
@@ -11,10 +11,10 @@
 #include <cstring>
 #include <string>
 
-using ipctest::ForeignMapping;
-using ipctest::HelperProcess;
-using ipctest::MappingBytes;
-using ipctest::UniqueName;
+using testsupport::ForeignMapping;
+using testsupport::HelperProcess;
+using testsupport::MappingBytes;
+using testsupport::UniqueName;
 
 namespace {
 
@@ -115,24 +115,24 @@ TEST(SystemObject, OpenAndCloseGiveBackEveryHandle)
 {
     const std::string traceName = UniqueName("trace");
     const std::string shareName = UniqueName("share");
-    const DWORD before = ipctest::HandleCount();
+    const DWORD before = testsupport::HandleCount();
     {
         etlTrace trace(traceName.c_str());
         etlMsgSystem messages(shareName.c_str());
         ASSERT_TRUE(trace.IsOpen() && messages.IsOpen());
-        EXPECT_EQ(before + 4, ipctest::HandleCount()) << "a mutex and a mapping each";
+        EXPECT_EQ(before + 4, testsupport::HandleCount()) << "a mutex and a mapping each";
     }
-    EXPECT_EQ(before, ipctest::HandleCount());
-    EXPECT_FALSE(ipctest::MappingExists(traceName)) << "the last holder gone, the mapping goes";
+    EXPECT_EQ(before, testsupport::HandleCount());
+    EXPECT_FALSE(testsupport::MappingExists(traceName)) << "the last holder gone, the mapping goes";
 
     // A refused open gives back what it took as well.
     ForeignMapping foreign(traceName, 8228, 1, 1);
-    const DWORD withForeign = ipctest::HandleCount();
+    const DWORD withForeign = testsupport::HandleCount();
     {
         etlTrace trace(traceName.c_str());
         EXPECT_FALSE(trace.IsOpen());
     }
-    EXPECT_EQ(withForeign, ipctest::HandleCount());
+    EXPECT_EQ(withForeign, testsupport::HandleCount());
 }
 
 // A mutex or mapping that the system refuses ends the open with FALSE, reported on the debugger
@@ -156,9 +156,9 @@ TEST(SystemObject, ANameTheSystemRefusesGivesFalseAndHoldsNothing)
             EXPECT_FALSE(trace.m_vSharedMemory.IsOpen());
         }
     };
-    const DWORD before = ipctest::HandleCount();
+    const DWORD before = testsupport::HandleCount();
     openRefused();
-    EXPECT_EQ(before, ipctest::HandleCount());
+    EXPECT_EQ(before, testsupport::HandleCount());
 
     DebugOutputMonitor monitor;
     ASSERT_TRUE(monitor.ready());

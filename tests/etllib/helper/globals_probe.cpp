@@ -6,7 +6,7 @@
 // It prints one line with the state of each object ("trace=<open><created new> share=..
 // storage=.. socket=<started>") and, when given the events, signals the first and waits for
 // the second (at most 20 s). The counts of handles before start-up and after exit are printed
-// by the object in globals_probe_count.cpp.
+// by the object in tests/support/startup/HandleCountAtExit.cpp.
 #include "_chCriticalSection.h"
 #include "_chGlobalObject.h"
 #include "etlmsgsystem.h"

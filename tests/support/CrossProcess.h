@@ -1,6 +1,6 @@
-// Support for the tests of the cross-process objects: names of their own for every test, a
-// scratch profile folder, a second process that holds objects while a test runs, and a view of a
-// mapping that does not go through the code under test.
+// Support for tests across processes and of named kernel objects: names of their own for every
+// test, a scratch profile folder, a second process that holds objects while a test runs, views of
+// mappings that do not go through the code under test, and the count of a process's handles.
 #pragma once
 
 #include <windows.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace ipctest {
+namespace testsupport {
 
 // A name no other test and no program uses: "ipctest_<what>_<process id>_<counter>".
 std::string UniqueName(const char* what);
@@ -27,8 +27,9 @@ private:
     std::string m_previous;
 };
 
-// A helper program beside the test program (ipc_helper.exe unless named) running one command,
-// given the names of a ready and a quit event as its first two arguments. It signals when it
+// A helper program (ipc_helper.exe unless named; a name without a folder lies beside the test
+// program) running one command, given the names of a ready and a quit event as its first two
+// arguments. It signals when it
 // holds what the command asks for and keeps it until Quit; a helper that does not answer in
 // time fails the test and is ended when the object goes. What it writes to its standard output
 // is kept.
@@ -86,7 +87,7 @@ std::string MappingBytes(const std::string& name, DWORD size);
 // Whether a mapping of that name exists.
 bool MappingExists(const std::string& name);
 
-// The process's open handles (those below 0x4000, far above what a test program holds).
+// The process's open handles, counted after those a process keeps from first use on.
 DWORD HandleCount();
 
-} // namespace ipctest
+} // namespace testsupport

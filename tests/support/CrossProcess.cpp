@@ -1,6 +1,7 @@
-#include "IpcTestSupport.h"
+#include "CrossProcess.h"
 
 #include "Files.h"
+#include "HandleCount.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
-namespace ipctest {
+namespace testsupport {
 
-namespace {
-
-const UINT_PTR handle_probe_limit = 0x4000;
-
-} // namespace
 
 std::string UniqueName(const char* what)
 {
@@ -44,7 +40,8 @@ HelperProcess::HelperProcess(const std::vector<std::string>& args, const char* p
     const std::string quit = UniqueName("quit");
     m_ready = CreateEventA(nullptr, TRUE, FALSE, ready.c_str());
     m_quit = CreateEventA(nullptr, TRUE, FALSE, quit.c_str());
-    std::string command = "\"" + testsupport::ProgramDir() + "\\" + program + "\" " + ready + " " + quit;
+    const std::string path = std::strpbrk(program, "\\/") ? program : testsupport::ProgramDir() + "\\" + program;
+    std::string command = "\"" + path + "\" " + ready + " " + quit;
     for (const std::string& arg : args) command += " \"" + arg + "\"";
     // The helper's output goes into a pipe that only the helper's end of is inherited.
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
@@ -164,31 +161,14 @@ bool MappingExists(const std::string& name)
 
 DWORD HandleCount()
 {
-    // GetProcessHandleCount answers 0 under Wine 8: every handle value is asked instead. Handles
-    // are multiples of 4, handed out from the lowest free one.
-    static bool warmedUp = false;
-    if (!warmedUp) {
-        // A process keeps a handle from its first named object, its first debugger output and
-        // its first key under HKEY_CURRENT_USER on (the folder of named objects, the debugger
-        // output's mutex, the user's root key), and GoogleTest one of the thread from its first
-        // scoped trace: all are made before the first count, so that only the code under test
-        // counts.
-        {
-            SCOPED_TRACE("counting handles");
-        }
-        HANDLE named = CreateMutexA(nullptr, FALSE, UniqueName("warm-up").c_str());
-        if (named) CloseHandle(named);
-        OutputDebugStringA("counting handles\n");
-        HKEY key = nullptr;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key) == ERROR_SUCCESS) RegCloseKey(key);
-        warmedUp = true;
+    static bool firstCount = true;
+    if (firstCount) {
+        TakeFirstUseHandles();
+        // GoogleTest keeps a handle of the thread from its first scoped trace on.
+        SCOPED_TRACE("counting handles");
+        firstCount = false;
     }
-    DWORD count = 0;
-    for (UINT_PTR value = 4; value < handle_probe_limit; value += 4) {
-        DWORD flags = 0;
-        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags)) ++count;
-    }
-    return count;
+    return CountOpenHandles();
 }
 
-} // namespace ipctest
+} // namespace testsupport
