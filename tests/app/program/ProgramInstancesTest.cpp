@@ -56,6 +56,7 @@ struct Exit
     int code = -1;
     unsigned handlesBefore = 0;
     unsigned handlesAfter = 1;
+    std::string handlesLeft;  // "left <handle> <type> <name>" lines
 };
 
 // Closes the dialog as the system menu does and waits for the program's end.
@@ -66,9 +67,11 @@ Exit CloseProgram(HelperProcess& program, HWND hDialog)
     exit.code = program.WaitExit(10000);
     const std::string output = program.output();
     const size_t counts = output.find("handles ");
-    if (counts != std::string::npos)
+    if (counts != std::string::npos) {
         std::sscanf(output.c_str() + counts, "handles %u %u", &exit.handlesBefore, &exit.handlesAfter);
-    else
+        const size_t left = output.find("left ");
+        if (left != std::string::npos) exit.handlesLeft = output.substr(left);
+    } else
         ADD_FAILURE() << "no handle counts in the program's output: " << output;
     return exit;
 }
@@ -92,12 +95,12 @@ TEST(ProgramInstances, TwoInstancesAtOnceEachGiveBackEveryHandle)
 
     const Exit secondExit = CloseProgram(second, secondDialog);
     EXPECT_EQ(0, secondExit.code);
-    EXPECT_EQ(secondExit.handlesBefore, secondExit.handlesAfter) << "handles left by the second instance";
+    EXPECT_EQ(secondExit.handlesBefore, secondExit.handlesAfter) << "handles left by the second instance:\n" << secondExit.handlesLeft;
     for (const char* name : kSystemObjects) EXPECT_TRUE(testsupport::MappingExists(name)) << name << ", held by the first";
 
     const Exit firstExit = CloseProgram(first, firstDialog);
     EXPECT_EQ(0, firstExit.code);
-    EXPECT_EQ(firstExit.handlesBefore, firstExit.handlesAfter) << "handles left by the first instance";
+    EXPECT_EQ(firstExit.handlesBefore, firstExit.handlesAfter) << "handles left by the first instance:\n" << firstExit.handlesLeft;
     for (const char* name : kSystemObjects) EXPECT_FALSE(testsupport::MappingExists(name)) << name;
 
     const std::string storage = testsupport::ReadBytes(profileFolder.file("ipc_system_storage"));
@@ -120,6 +123,6 @@ TEST(ProgramInstances, ComesUpWhileAnotherProcessHoldsItsNamedObjects)
     ASSERT_NE(nullptr, hDialog) << "no dialog while another process holds the program's objects";
     const Exit exit = CloseProgram(program, hDialog);
     EXPECT_EQ(0, exit.code);
-    EXPECT_EQ(exit.handlesBefore, exit.handlesAfter);
+    EXPECT_EQ(exit.handlesBefore, exit.handlesAfter) << exit.handlesLeft;
     EXPECT_EQ(0, holder.Quit()) << "the holder lost its mutex";
 }
