@@ -91,10 +91,34 @@ LPCSTR textPrev(LPCSTR szHead, LPCSTR szThis)
     // A byte outside the lead range always ends a character, so the pairs before szThis - 1 are
     // fixed by the run of lead-range bytes in front of it: an odd run makes its last byte the
     // lead of a pair with szThis - 1.
+    //
+    // A walk back over a long run would count the run again at every step; the run found last is
+    // kept (per thread) and used while the walk stays inside it: same head, its start still after
+    // a byte outside the lead range, and the byte before the position still in the lead range.
+    struct type_lead_run
+    {
+        LPCSTR pHead;
+        LPCSTR pStart;  // first byte of the run
+        LPCSTR pEnd;    // one past the last byte known to belong to it
+    };
+    static thread_local type_lead_run s_run = {NULL, NULL, NULL};
+
     LPCSTR pLast = szThis - 1;
     if (!can_trail(*pLast)) return pLast;
-    int nLeadRun = 0;
-    for (LPCSTR p = pLast; p > szHead && is_lead_byte(p[-1]); --p) ++nLeadRun;
+    LPCSTR pRunStart = pLast;
+    if (pLast > szHead && is_lead_byte(pLast[-1])) {
+        const BOOL bKnown = s_run.pHead == szHead && s_run.pStart < pLast && pLast <= s_run.pEnd &&
+                            (s_run.pStart == szHead || !is_lead_byte(s_run.pStart[-1]));
+        if (bKnown) {
+            pRunStart = s_run.pStart;
+        } else {
+            while (pRunStart > szHead && is_lead_byte(pRunStart[-1])) --pRunStart;
+            s_run.pHead = szHead;
+            s_run.pStart = pRunStart;
+            s_run.pEnd = pLast;
+        }
+    }
+    const long long nLeadRun = pLast - pRunStart;
     return (nLeadRun % 2 == 1) ? pLast - 1 : pLast;
 }
 

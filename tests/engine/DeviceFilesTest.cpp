@@ -275,15 +275,16 @@ TEST_F(DeviceFiles, TemplateTextIsNotKeptBetweenJobs)
 // itself: a runtime's text mode gave two stray bytes from behind a Ctrl-Z after the first 16 KB.
 TEST_F(DeviceFiles, TemplateTextEndsAtACtrlZWhereverItLies)
 {
-    for (size_t lines : {10u, 1000u, 1200u}) {
-        std::string text = "#!version:1.0.0.1\n";
-        for (size_t i = 0; text.size() < lines * 16; ++i) text += "key" + std::to_string(i) + " = some value\n";
-        const std::string bytes = WithCrLf(text) + "lone\rcr\r\n";
+    for (size_t end : {200u, 4095u, 4096u, 4097u, 16383u, 16384u, 16385u, 16386u, 20000u, 32768u}) {
+        std::string text = "#!version:1.0.0.1\nlone\rcr\n";
+        for (size_t i = 0; WithCrLf(text).size() + 24 < end; ++i) text += "key" + std::to_string(i) + " = some value\n";
+        std::string bytes = WithCrLf(text);
+        bytes += std::string(end - bytes.size() - 2, 'v') + "\r\n";
         ASSERT_TRUE(WriteBytes(engine.strTemplatePath, bytes + "\x1A" "after the end\r\nx = y\r\n"));
         DialogsInTurn none({});
         DeleteFileA(Out("A").c_str());
         EXPECT_TRUE(engine.GenerateMacCfg("A"));
-        EXPECT_EQ(bytes, ReadBytes(Out("A"))) << bytes.size() << " bytes before the Ctrl-Z";
+        EXPECT_EQ(bytes, ReadBytes(Out("A"))) << end << " bytes before the Ctrl-Z";
     }
 }
 
