@@ -4,6 +4,8 @@
 #include "ThreadState.h"
 #include "WindowCreation.h"
 
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, &CDialog::OnOK)
     ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
@@ -73,7 +75,7 @@ INT_PTR CDialog::DoModal()
     }
 
     if (m_hWnd)
-        SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The owner gets its input back before the dialog goes, so that it is the one activated.
     if (bOwnerDisabled)

@@ -71,7 +71,7 @@ TEST(ResourceTemplate, OverwritePromptIsTemplate170)
     EXPECT_EQ(IDC_MESSAGE_TEXT, 1039);
 }
 
-TEST(ResourceTemplate, MainDialogIsTemplate102WithTheTemplateEdit)
+TEST(ResourceTemplate, MainDialogIsTemplate102)
 {
     DialogTemplate t;
     ASSERT_TRUE(LoadDialogTemplate(IDD_DRAVOLT_DIALOG, t));
@@ -82,9 +82,79 @@ TEST(ResourceTemplate, MainDialogIsTemplate102WithTheTemplateEdit)
     EXPECT_FALSE(t.style & WS_CAPTION) << "the frame draws its own caption";
     EXPECT_EQ(9, t.pointSize);
     EXPECT_EQ("宋体", t.fontName);
-    const DialogTemplateItem* pEdit = FindItem(t, 1017);
-    ASSERT_NE(nullptr, pEdit);
-    EXPECT_EQ(IDC_TEMPLATE_PATH, 1017);
-    EXPECT_EQ("Edit", pEdit->className);
     EXPECT_EQ(nullptr, FindItem(t, IDC_PROGRESS)) << "the progress bar is made while a job runs";
+}
+
+TEST(ResourceTemplate, MainDialogControls)
+{
+    DialogTemplate t;
+    ASSERT_TRUE(LoadDialogTemplate(IDD_DRAVOLT_DIALOG, t));
+
+    const DWORD bitCombo = CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS;
+    const struct {
+        DWORD id;
+        const char* className;
+        DWORD styleBits;  // must all be set
+        bool visible;
+        const char* text;  // null: not checked
+    } expected[] = {
+        {IDC_MODE, "ComboBox", bitCombo, true, nullptr},
+        {IDC_DEVICE_TYPE, "ComboBox", bitCombo, true, nullptr},
+        {IDC_AES_KEY, "Edit", ES_AUTOHSCROLL, true, nullptr},
+        {IDC_MAC_START, "Edit", ES_AUTOHSCROLL, true, nullptr},
+        {IDC_MAC_END, "Edit", ES_AUTOHSCROLL, true, nullptr},
+        // Scrolls sideways too, so that a long line is never wrapped into two short ones.
+        {IDC_MAC_LISTING, "Edit", ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | ES_AUTOHSCROLL, true,
+         nullptr},
+        {IDC_FILE_COUNT_VALUE, "Edit", 0, false, nullptr},
+        {IDC_WORKSHEET_PATH, "Edit", ES_AUTOHSCROLL, true, nullptr},
+        {IDC_TEMPLATE_PATH, "Edit", ES_AUTOHSCROLL, true, nullptr},
+        {IDC_DEST_PATH, "Edit", ES_AUTOHSCROLL, true, nullptr},
+        {IDC_BROWSE_WORKSHEET, "Button", BS_PUSHBUTTON, false, "Browse"},
+        {IDC_BROWSE_TEMPLATE, "Button", BS_PUSHBUTTON, false, "Browse"},
+        {IDC_BROWSE_DEST, "Button", BS_PUSHBUTTON, false, "Browse"},
+        {IDC_CLEAR, "Button", BS_PUSHBUTTON, false, "Clear"},
+        {IDC_CREATE_CFG, "Button", BS_PUSHBUTTON, false, "Creat CFG"},
+        {IDC_TEST, "Button", BS_PUSHBUTTON, false, "TEST"},
+        {IDC_CSV_SWITCH, "ComboBox", CBS_DROPDOWNLIST, false, nullptr},
+        {IDC_IMPORT_ROWS, "ListBox", 0, false, nullptr},
+        {IDC_FILE_COUNT, "Static", 0, true, nullptr},
+        {IDC_SPARE_COMBO, "ComboBox", bitCombo, false, nullptr},
+        {IDC_MANUAL, "Button", BS_AUTORADIOBUTTON, true, nullptr},
+        {IDC_FILE_IMPORT, "Button", BS_AUTORADIOBUTTON, true, nullptr},
+        {IDC_MANUAL_LABEL, "Static", 0, true, "Manual"},
+        {IDC_FILE_IMPORT_LABEL, "Static", 0, true, "File Import"},
+    };
+    const DWORD ids[] = {1001, 1002, 1003, 1005, 1006, 1007, 1008, 1015, 1017, 1019, 1016, 1018,
+                         1020, 1021, 1022, 1027, 1025, 1026, 1029, 1031, 1032, 1033, 1034, 1035};
+    static_assert(sizeof ids / sizeof ids[0] == sizeof expected / sizeof expected[0], "");
+    for (size_t i = 0; i < sizeof expected / sizeof expected[0]; ++i) {
+        const auto& e = expected[i];
+        SCOPED_TRACE("control " + std::to_string(e.id));
+        EXPECT_EQ(ids[i], e.id) << "the control's number";
+        const DialogTemplateItem* pItem = FindItem(t, e.id);
+        ASSERT_NE(nullptr, pItem);
+        EXPECT_EQ(e.className, pItem->className);
+        EXPECT_EQ(e.styleBits, pItem->style & e.styleBits);
+        EXPECT_EQ(e.visible, (pItem->style & WS_VISIBLE) != 0);
+        if (e.text)
+            EXPECT_EQ(e.text, pItem->text);
+    }
+    // The two radio buttons form one group of their own.
+    const DialogTemplateItem* pManual = FindItem(t, IDC_MANUAL);
+    ASSERT_NE(nullptr, pManual);
+    EXPECT_TRUE(pManual->style & WS_GROUP);
+    // Every other label of the template is hidden: the frame draws the visible ones.
+    for (const DialogTemplateItem& item : t.items) {
+        if (item.className == "Static" && (item.id & 0xFFFF) == 0xFFFF)
+            EXPECT_FALSE(item.style & WS_VISIBLE) << item.text;
+    }
+}
+
+TEST(ResourceTemplate, AboutItemText)
+{
+    char text[64] = "";
+    ASSERT_GT(LoadStringA(GetModuleHandleA(nullptr), IDS_ABOUTBOX, text, sizeof text), 0);
+    // Code page 936: "关于 Dravolt(&A)...".
+    EXPECT_STREQ("\xB9\xD8\xD3\xDA Dravolt(&A)...", text);
 }

@@ -1,0 +1,171 @@
+// The sweep of the message system's dead queues: in memory this process made it removes them
+// with their messages; another process's memory and broken links are left as they are.
+#include "CrossProcess.h"
+
+#include "etlmsgsystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using testsupport::HelperProcess;
+using testsupport::UniqueName;
+
+namespace {
+
+DWORD WINAPI EndAtOnce(LPVOID)
+{
+    return 0;
+}
+
+DWORD DeadThreadId()
+{
+    DWORD id = 0;
+    HANDLE thread = CreateThread(nullptr, 0, EndAtOnce, nullptr, 0, &id);
+    if (!thread) return 0;
+    WaitForSingleObject(thread, 5000);
+    CloseHandle(thread);
+    return id;
+}
+
+// A queue as a process of the message system leaves it: messages, some with extra data.
+struct BuiltQueue
+{
+    type_msg_queue* queue = nullptr;
+    std::vector<type_message*> messages;
+    std::vector<void*> extras;
+};
+
+BuiltQueue AddQueue(etlMsgSystem& system, DWORD processId, DWORD threadId, int messageCount)
+{
+    BuiltQueue built;
+    _chCellPool& pool = system.m_pIPCObject->pool();
+    built.queue = static_cast<type_msg_queue*>(system.m_pIPCObject->queues().push_back(sizeof(type_msg_queue)));
+    if (!built.queue) return built;
+    built.queue->m_dwProcessId = processId;
+    built.queue->m_dwThreadId = threadId;
+    built.queue->m_vRootMessageChain.close_ring();
+    for (int i = 0; i < messageCount; ++i) {
+        type_message* message = static_cast<type_message*>(pool.Alloc(sizeof(type_message)));
+        if (!message) break;
+        message->m_nState = 1;
+        void* extra = i % 2 == 0 ? pool.Alloc(24) : nullptr;
+        message->m_vExtraData.set(extra);
+        built.queue->m_vRootMessageChain.link_before(&message->m_vChain);
+        built.messages.push_back(message);
+        if (extra) built.extras.push_back(extra);
+    }
+    return built;
+}
+
+bool IsFree(void* payload)
+{
+    return type_cell::from_payload(payload)->is_free_cell();
+}
+
+std::string ObjectBytes(etlMsgSystem& system)
+{
+    return std::string(reinterpret_cast<const char*>(system.m_pIPCObject), sizeof(type_msg_system_object));
+}
+
+} // namespace
+
+TEST(MsgSystem, TheSweepRemovesTheQueuesOfEndedProcessesAndThreads)
+{
+    etlMsgSystem system(UniqueName("share").c_str());
+    ASSERT_TRUE(system.IsOpen());
+    ASSERT_TRUE(system.IsCreatedNew());
+
+    const BuiltQueue live = AddQueue(system, GetCurrentProcessId(), GetCurrentThreadId(), 2);
+    const BuiltQueue deadProcess = AddQueue(system, testsupport::DeadProcessId(), GetCurrentThreadId(), 3);
+    const BuiltQueue deadThread = AddQueue(system, GetCurrentProcessId(), DeadThreadId(), 1);
+    const BuiltQueue empty = AddQueue(system, testsupport::DeadProcessId(), DeadThreadId(), 0);
+    ASSERT_EQ(4, system.m_pIPCObject->queues().size());
+    ASSERT_EQ(3u, deadProcess.messages.size());
+
+    EXPECT_EQ(3, system.RemoveDeadQueues());
+    type_atom_list& queues = system.m_pIPCObject->queues();
+    ASSERT_EQ(1, queues.size());
+    EXPECT_EQ(live.queue, *queues.begin());
+    for (const BuiltQueue* gone : {&deadProcess, &deadThread}) {
+        for (type_message* message : gone->messages) {
+            EXPECT_TRUE(IsFree(message));
+            EXPECT_EQ(5u, message->m_nState) << "a dropped message";
+        }
+        for (void* extra : gone->extras) EXPECT_TRUE(IsFree(extra));
+    }
+    for (type_message* message : live.messages) {
+        EXPECT_FALSE(IsFree(message));
+        EXPECT_EQ(1u, message->m_nState);
+    }
+    EXPECT_FALSE(IsFree(live.queue));
+    (void)empty;
+
+    // Every cell but the live queue's is back in the pool: they merge into the rest again.
+    _chCellPool& pool = system.m_pIPCObject->pool();
+    const DWORD used = 4 + sizeof(type_atom_chain) + sizeof(type_msg_queue) + 2 * (4 + sizeof(type_message)) + 4 + 24;
+    EXPECT_NE(nullptr, pool.find_big_enough_cell(204800 - used - 4));
+    EXPECT_EQ(0, system.RemoveDeadQueues()) << "nothing left to remove";
+}
+
+// Another process made the memory: its contents are not trusted enough to be written, so even a
+// queue of an ended process stays.
+TEST(MsgSystem, TheSweepLeavesAnotherProcesssMemoryUntouched)
+{
+    const std::string name = UniqueName("share");
+    const DWORD dead = testsupport::DeadProcessId();
+    HelperProcess helper({"share", name, std::to_string(dead)});
+    ASSERT_TRUE(helper.WaitReady());
+    const std::string before = testsupport::MappingBytes(name, 204860);
+    ASSERT_EQ(204860u, before.size());
+
+    etlMsgSystem system(name.c_str());
+    ASSERT_TRUE(system.IsOpen());
+    EXPECT_FALSE(system.IsCreatedNew());
+    EXPECT_EQ(1, system.m_pIPCObject->queues().size());
+    EXPECT_EQ(0, system.RemoveDeadQueues());
+    EXPECT_TRUE(before == testsupport::MappingBytes(name, 204860)) << "the sweep wrote into the helper's memory";
+    EXPECT_EQ(0, helper.Quit());
+}
+
+// Links that leave the pool, point into free cells or loop stop the sweep before it writes.
+TEST(MsgSystem, TheSweepStopsAtBrokenLinksWithoutWriting)
+{
+    struct Case { const char* what; void (*damage)(etlMsgSystem&, BuiltQueue&); };
+    const Case cases[] = {
+        {"message link to the header", [](etlMsgSystem& s, BuiltQueue& q) {
+             q.messages[0]->m_vChain.m_vNext.set(s.m_vSharedMemory.m_pMapData);
+         }},
+        {"message link far outside", [](etlMsgSystem&, BuiltQueue& q) { q.messages[0]->m_vChain.m_vNext.m_nOffset = 0x40000000; }},
+        {"message linked to itself", [](etlMsgSystem&, BuiltQueue& q) {
+             q.messages[1]->m_vChain.set_pNext(&q.messages[1]->m_vChain);
+         }},
+        {"extra data in a free cell", [](etlMsgSystem& s, BuiltQueue& q) {
+             s.m_pIPCObject->pool().Free(q.extras[0]);
+         }},
+        {"queue node outside the pool", [](etlMsgSystem& s, BuiltQueue&) {
+             s.m_pIPCObject->queues().m_vRootChain.m_vNext.set(s.m_pIPCObject->m_aReserved);
+         }},
+        {"queues in a loop", [](etlMsgSystem& s, BuiltQueue&) {
+             type_atom_chain* first = s.m_pIPCObject->queues().m_vRootChain.get_pNext();
+             first->get_pNext()->set_pNext(first);
+         }},
+        {"list pool elsewhere", [](etlMsgSystem& s, BuiltQueue&) {
+             s.m_pIPCObject->queues().m_vPool.set(s.m_pIPCObject->m_aReserved);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        etlMsgSystem system(UniqueName("share").c_str());
+        ASSERT_TRUE(system.IsCreatedNew());
+        BuiltQueue dead = AddQueue(system, testsupport::DeadProcessId(), DeadThreadId(), 3);
+        AddQueue(system, testsupport::DeadProcessId(), DeadThreadId(), 1);
+        ASSERT_EQ(2u, dead.extras.size());
+        c.damage(system, dead);
+        const std::string before = ObjectBytes(system);
+        EXPECT_EQ(0, system.RemoveDeadQueues());
+        EXPECT_TRUE(before == ObjectBytes(system)) << "written in spite of the broken link";
+    }
+}
