@@ -92,24 +92,26 @@ LPCSTR textPrev(LPCSTR szHead, LPCSTR szThis)
     // fixed by the run of lead-range bytes in front of it: an odd run makes its last byte the
     // lead of a pair with szThis - 1.
     //
-    // A walk back over a long run would count the run again at every step; the run found last is
-    // kept (per thread) and used while the walk stays inside it: same head, its start still after
-    // a byte outside the lead range, and the byte before the position still in the lead range.
+    // A walk back over a long run would count the run again at every step. The run found last
+    // is kept (per thread) and used by the next step of the same walk only: the same head, the
+    // position the last call answered, and the byte before it still inside that run. A text that
+    // is changed in the middle of a walk must be walked again from its end.
     struct type_lead_run
     {
         LPCSTR pHead;
-        LPCSTR pStart;  // first byte of the run
-        LPCSTR pEnd;    // one past the last byte known to belong to it
+        LPCSTR pStart;   // first byte of the run
+        LPCSTR pEnd;     // one past the last byte known to belong to it
+        LPCSTR pAnswer;  // what the last call answered
     };
-    static thread_local type_lead_run s_run = {NULL, NULL, NULL};
+    static thread_local type_lead_run s_run = {NULL, NULL, NULL, NULL};
 
     LPCSTR pLast = szThis - 1;
-    if (!can_trail(*pLast)) return pLast;
-    LPCSTR pRunStart = pLast;
-    if (pLast > szHead && is_lead_byte(pLast[-1])) {
-        const BOOL bKnown = s_run.pHead == szHead && s_run.pStart < pLast && pLast <= s_run.pEnd &&
-                            (s_run.pStart == szHead || !is_lead_byte(s_run.pStart[-1]));
-        if (bKnown) {
+    LPCSTR pAnswer = pLast;
+    if (can_trail(*pLast) && pLast > szHead && is_lead_byte(pLast[-1])) {
+        LPCSTR pRunStart = pLast;
+        const BOOL bSameWalk = s_run.pHead == szHead && s_run.pAnswer == szThis && s_run.pStart < pLast &&
+                               pLast <= s_run.pEnd;
+        if (bSameWalk) {
             pRunStart = s_run.pStart;
         } else {
             while (pRunStart > szHead && is_lead_byte(pRunStart[-1])) --pRunStart;
@@ -117,9 +119,10 @@ LPCSTR textPrev(LPCSTR szHead, LPCSTR szThis)
             s_run.pStart = pRunStart;
             s_run.pEnd = pLast;
         }
+        if ((pLast - pRunStart) % 2 == 1) pAnswer = pLast - 1;
     }
-    const long long nLeadRun = pLast - pRunStart;
-    return (nLeadRun % 2 == 1) ? pLast - 1 : pLast;
+    s_run.pAnswer = pAnswer;
+    return pAnswer;
 }
 
 LPCSTR textFindChar(LPCSTR lpszText, WORD ch)

@@ -275,7 +275,8 @@ TEST_F(DeviceFiles, TemplateTextIsNotKeptBetweenJobs)
 // itself: a runtime's text mode gave two stray bytes from behind a Ctrl-Z after the first 16 KB.
 TEST_F(DeviceFiles, TemplateTextEndsAtACtrlZWhereverItLies)
 {
-    for (size_t end : {200u, 4095u, 4096u, 4097u, 16383u, 16384u, 16385u, 16386u, 20000u, 32768u}) {
+    // Under Wine's runtime the stray bytes came with a Ctrl-Z at 20477 to 20479 bytes.
+    for (size_t end : {200u, 16384u, 20476u, 20477u, 20478u, 20479u, 20480u, 32768u}) {
         std::string text = "#!version:1.0.0.1\nlone\rcr\n";
         for (size_t i = 0; WithCrLf(text).size() + 24 < end; ++i) text += "key" + std::to_string(i) + " = some value\n";
         std::string bytes = WithCrLf(text);
@@ -328,6 +329,24 @@ TEST_F(DeviceFiles, RefusedTemplateIsReportedOncePerJob)
         EXPECT_EQ("JUMP", dlg->GetStatus());
         EXPECT_TRUE(TemplateEditHasFocus());
         EXPECT_EQ("", ListDir(Dest()));
+    }
+}
+
+// The message is shown once per job, told by the status "JUMP" exactly: another status, even
+// the same word in other letters, doesn't hold it back.
+TEST_F(DeviceFiles, OnlyTheExactJumpStatusHoldsTheTemplateMessageBack)
+{
+    ASSERT_TRUE(WriteBytes(engine.strTemplatePath, "no header\n"));
+    for (const char* status : {"jump", "Jump", "JUMP ", "Converting"}) {
+        SCOPED_TRACE(status);
+        dlg->SetStatus(status);
+        {
+            DialogsInTurn dialogs({{ClickButton(IDOK)}});
+            EXPECT_FALSE(engine.GenerateMacCfg("001122aabbc0"));
+            EXPECT_FALSE(engine.GenerateMacCfg("001122aabbc1"));
+            EXPECT_EQ(1u, dialogs.Shown().size());
+        }
+        EXPECT_EQ("JUMP", dlg->GetStatus());
     }
 }
 
