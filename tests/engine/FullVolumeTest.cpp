@@ -158,3 +158,12 @@ TEST_F(FullVolume, DecryptionThatDoesNotFitLeavesNoOutput)
     EXPECT_FALSE(DecryptFile(cipher, deployFile("plain.bin"), kKey));
     EXPECT_FALSE(FileExists(deployFile("plain.bin")));
 }
+
+TEST_F(FullVolume, TemplateCopyWithoutItsMarkThatDoesNotFitIsNotLeftHalfWritten)
+{
+    const std::string from = deployFile("old.cfg"), to = deployFile("copy.cfg");
+    ASSERT_TRUE(WriteBytes(from, "\xEF\xBB\xBF" + std::string(20000, 'k') + "\r\n"));
+    fill();
+    EXPECT_FALSE(StripUtf8Bom(from.c_str(), to.c_str()));
+    EXPECT_FALSE(FileExists(to));
+}
