@@ -88,6 +88,26 @@ double mode4(const std::string& templatePath, const std::string& dest, const std
     return ok ? elapsed : -1;
 }
 
+// Mode 0 with the table beside the program: the time of the job, -1 when it failed.
+double convert_r1(const std::string& folder, const std::string& table, const std::string& r1,
+                  const std::string& output)
+{
+    const std::string tablePath = ProgramDir() + "\\autopTranslator-R1.xml";
+    WriteBytes(tablePath, table);
+    WriteBytes(folder + "\\r1.cfg", r1);
+    AutoP engine;
+    AutoPSettings s;
+    s.strTemplatePath = folder + "\\r1.cfg";
+    s.strDestPath = deploy_folder(folder);
+    engine.SetSettings(s);
+    DeleteFileA((folder + "\\Deploy_Generation\\" + output).c_str());
+    const Clock::time_point start = Clock::now();
+    const bool ok = engine.Convert(0, output, false);
+    const double elapsed = seconds_since(start);
+    DeleteFileA(tablePath.c_str());
+    return ok ? elapsed : -1;
+}
+
 // 20 objects of 100 items; the template has 10 of the objects' sections with 100 keys each.
 double mode0(const std::string& folder)
 {
@@ -105,20 +125,7 @@ double mode0(const std::string& folder)
         r1 += "[s" + std::to_string(o) + "]\npath=/config/f" + std::to_string(o) + ".cfg\n";
         for (int i = 0; i < 100; ++i) r1 += "Key" + std::to_string(i) + "=" + std::to_string(o * i) + "\n";
     }
-    const std::string tablePath = ProgramDir() + "\\autopTranslator-R1.xml";
-    WriteBytes(tablePath, table);
-    WriteBytes(folder + "\\r1.cfg", r1);
-
-    AutoP engine;
-    AutoPSettings s;
-    s.strTemplatePath = folder + "\\r1.cfg";
-    s.strDestPath = deploy_folder(folder);
-    engine.SetSettings(s);
-    const Clock::time_point start = Clock::now();
-    const bool ok = engine.Convert(0, "v000000000000.cfg", false);
-    const double elapsed = seconds_since(start);
-    DeleteFileA(tablePath.c_str());
-    return ok ? elapsed : -1;
+    return convert_r1(folder, table, r1, "v000000000000.cfg");
 }
 
 // An R1 template of about 64 KB: hundreds of password sections, whose every key reads the
@@ -133,20 +140,7 @@ double mode0_passwords(const std::string& folder)
     for (int i = 0; r1.size() < 64 * 1024; ++i)
         r1 += std::string("[") + sections[i % 3] + "]\npath=/x\npassword" + std::to_string(i) + "=secret" +
               std::to_string(i) + "\n";
-    const std::string tablePath = ProgramDir() + "\\autopTranslator-R1.xml";
-    WriteBytes(tablePath, table);
-    WriteBytes(folder + "\\passwords.cfg", r1);
-    AutoP engine;
-    AutoPSettings s;
-    s.strTemplatePath = folder + "\\passwords.cfg";
-    s.strDestPath = deploy_folder(folder);
-    engine.SetSettings(s);
-    DeleteFileA((folder + "\\Deploy_Generation\\p.cfg").c_str());
-    const Clock::time_point start = Clock::now();
-    const bool ok = engine.Convert(0, "p.cfg", false);
-    const double elapsed = seconds_since(start);
-    DeleteFileA(tablePath.c_str());
-    return ok ? elapsed : -1;
+    return convert_r1(folder, table, r1, "p.cfg");
 }
 
 const size_t kMegabyte = 1 << 20;
