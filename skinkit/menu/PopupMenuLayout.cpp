@@ -116,6 +116,21 @@ int HitTestPopupItem(const RECT& client, const PopupMenuScroll& scroll, int item
     return index < itemCount ? index : -1;
 }
 
+int ScrollPopupMenu(int firstVisible, int visibleCount, int itemCount, bool down)
+{
+    if (down)
+        return firstVisible + visibleCount < itemCount ? firstVisible + 1 : firstVisible;
+    return firstVisible > 0 ? firstVisible - 1 : firstVisible;
+}
+
+int FindMnemonicItem(const SkinMenu& menu, int key)
+{
+    for (int i = 0; i < menu.GetItemCount(); ++i)
+        if (key != 0 && menu.GetItem(i)->m_mnemonic == key)
+            return i;
+    return -1;
+}
+
 int StepPopupItem(const SkinMenu& menu, int hot, bool up)
 {
     const int count = menu.GetItemCount();

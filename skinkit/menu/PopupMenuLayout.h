@@ -36,6 +36,13 @@ RECT GetPopupItemRect(const RECT& client, const PopupMenuScroll& scroll, int ite
 int HitTestPopupItem(const RECT& client, const PopupMenuScroll& scroll, int itemHeight, int firstVisible,
                      int itemCount, POINT point);
 
+// The first visible item after one click on the down (or up) arrow: one item further, unless the
+// last (or first) item is visible already.
+int ScrollPopupMenu(int firstVisible, int visibleCount, int itemCount, bool down);
+
+// The first item whose mnemonic is `key`, -1 for none.
+int FindMnemonicItem(const SkinMenu& menu, int key);
+
 // The item the Up or Down key highlights next from `hot` (-1: none), wrapping round and skipping
 // separators; `hot` when every item is a separator.
 int StepPopupItem(const SkinMenu& menu, int hot, bool up);

@@ -1,21 +1,11 @@
 // The mark and text places on check-box and radio faces, text alignment and text formats by style.
 #include "controls/ButtonLayout.h"
 
+#include "harness/TestChecks.h"
+
 #include <gtest/gtest.h>
 
-namespace {
-
-::testing::AssertionResult SameRect(const RECT& expected, const RECT& actual)
-{
-    if (EqualRect(&expected, &actual))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected (" << expected.left << ", " << expected.top << ", "
-                                         << expected.right << ", " << expected.bottom << "), got ("
-                                         << actual.left << ", " << actual.top << ", " << actual.right << ", "
-                                         << actual.bottom << ")";
-}
-
-} // namespace
+using skintest::SameRect;
 
 TEST(ButtonLayout, TheMarkGoesByTheVerticalBitsAndLeftText)
 {

@@ -8,10 +8,12 @@
 #include "harness/DibCanvas.h"
 #include "harness/HostWindow.h"
 #include "harness/TestImages.h"
+#include "harness/TestSkins.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 using skintest::DibCanvas;
@@ -30,16 +32,20 @@ template <class Property> void NameImage(Property& property, const char* name, i
     property.source = {0, 0, size, size};
 }
 
-// A Button object whose records (those in `present`) name 8 x 8 images of their own colours.
-void FillButton(LoadedSkin& skin, ButtonSkinObject& object, const std::string& present)
+// A Button object, read from the stream, whose records (those in `present`) name 8 x 8 images
+// of their own colours.
+std::unique_ptr<ButtonSkinObject> MakeButton(LoadedSkin& skin, const std::string& present)
 {
+    std::vector<skintest::TestState> states(ButtonSkinObject::StateCount);
     for (int i = 0; i < ButtonSkinObject::StateCount; ++i)
     {
         if (present.find(static_cast<char>('0' + i)) == std::string::npos)
             continue;
-        skin.AddImage(kButtonRecords[i], 8, 8, std::vector<COLORREF>(64, kButtonColours[i]));
-        NameImage(object.m_states[i].image, kButtonRecords[i], 8);
+        if (skin.Store().FindImage(kButtonRecords[i]) == nullptr)
+            skin.AddImage(kButtonRecords[i], 8, 8, std::vector<COLORREF>(64, kButtonColours[i]));
+        states[i] = {kButtonRecords[i], {0, 0, 8, 8}, {0, 0, 0, 0}, RGB(0, 0, 0)};
     }
+    return skintest::LoadTestButton("button", 5, states);
 }
 
 // The colour a record's image shows in the middle of a 40 x 20 face.
@@ -60,8 +66,9 @@ ButtonLook Look(bool enabled, bool pushed, bool pressed, bool checked, bool focu
 TEST(ButtonState, EachLookShowsItsImage)
 {
     LoadedSkin skin;
-    ButtonSkinObject object;
-    FillButton(skin, object, "012345");
+    const std::unique_ptr<ButtonSkinObject> button = MakeButton(skin, "012345");
+    ASSERT_NE(nullptr, button);
+    const ButtonSkinObject& object = *button;
     struct Case { ButtonLook look; int record; const char* what; } cases[] = {
         {Look(true, false, false, false, false, false, false), ButtonNormal, "plain"},
         {Look(false, true, true, true, true, true, true), ButtonDisabled, "disabled wins over everything"},
@@ -96,9 +103,9 @@ TEST(ButtonState, EmptyImagesFallBack)
     };
     for (const Case& c : cases)
     {
-        ButtonSkinObject object;
-        FillButton(skin, object, c.present);
-        EXPECT_EQ(c.record, ChooseButtonRecord(object, c.look)) << c.what;
+        const std::unique_ptr<ButtonSkinObject> object = MakeButton(skin, c.present);
+        ASSERT_NE(nullptr, object);
+        EXPECT_EQ(c.record, ChooseButtonRecord(*object, c.look)) << c.what;
     }
 }
 
@@ -204,4 +211,30 @@ TEST(ButtonRegion, MagentaCornersAreLeftOut)
         EXPECT_EQ(c.inside, PtInRegion(region, c.x, c.y) != FALSE) << "(" << c.x << ", " << c.y << ")";
     DeleteObject(region);
     EXPECT_EQ(nullptr, CreateButtonRegion(image, 0, 20));
+}
+
+TEST(TestSkins, StreamBuiltObjectsCarryTheirImagesEffectsAndIds)
+{
+    const std::unique_ptr<ButtonSkinObject> button = skintest::LoadTestButton(
+        "ok", 12, {{"N", {0, 0, 8, 6}, {1, 2, 3, 4}, RGB(1, 2, 3)}, {}, {"D", {2, 2, 4, 4}, {0, 0, 0, 0}, RGB(9, 8, 7)}});
+    ASSERT_NE(nullptr, button);
+    EXPECT_STREQ("ok", button->GetName());
+    EXPECT_EQ(12, button->m_controlId);
+    EXPECT_STREQ("N", button->m_states[ButtonNormal].image.name);
+    EXPECT_EQ(6, button->m_states[ButtonNormal].image.source.bottom);
+    EXPECT_EQ(4, button->m_states[ButtonNormal].image.margins.bottom);
+    EXPECT_EQ(3, button->m_states[ButtonNormal].effect.textBlue);
+    EXPECT_STREQ("", button->m_states[ButtonPressed].image.name);
+    EXPECT_STREQ("D", button->m_states[ButtonDefault].image.name);
+    EXPECT_EQ(9, button->m_states[ButtonDefault].effect.textRed);
+    EXPECT_EQ(1000u, button->m_word2);
+
+    const std::unique_ptr<CheckBoxSkinObject> radio =
+        skintest::LoadTestCheckBox("r", 3, true, {{}, {"SEL", {0, 0, 5, 5}, {}, RGB(4, 5, 6)}}, true);
+    ASSERT_NE(nullptr, radio);
+    EXPECT_EQ(SkinTypeRadio, radio->GetType());
+    EXPECT_STREQ("SEL", radio->m_states[CheckSelected].background.name);
+    EXPECT_STREQ("SEL.box", radio->m_states[CheckSelected].box.name);
+    EXPECT_EQ(5, radio->m_states[CheckSelected].effect.textGreen);
+    EXPECT_EQ(1, radio->m_transparent);
 }

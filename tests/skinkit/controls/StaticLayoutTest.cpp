@@ -2,21 +2,11 @@
 // frame lie, measured in a real font.
 #include "controls/StaticLayout.h"
 
+#include "harness/TestChecks.h"
+
 #include <gtest/gtest.h>
 
-namespace {
-
-::testing::AssertionResult SameRect(const RECT& expected, const RECT& actual)
-{
-    if (EqualRect(&expected, &actual))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected (" << expected.left << ", " << expected.top << ", "
-                                         << expected.right << ", " << expected.bottom << "), got ("
-                                         << actual.left << ", " << actual.top << ", " << actual.right << ", "
-                                         << actual.bottom << ")";
-}
-
-} // namespace
+using skintest::SameRect;
 
 TEST(StaticLayout, OwnerDrawnAndSimpleStaticsAreNotSkinnedAndTheKindFollowsTheType)
 {

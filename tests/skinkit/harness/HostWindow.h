@@ -22,7 +22,7 @@ class HostWindow
 {
 public:
     // The background colour painted for WM_SKIN_PAINTBACKGROUND.
-    static const COLORREF kBackground = RGB(0x20, 0x90, 0x40);
+    static constexpr COLORREF kBackground = RGB(0x20, 0x90, 0x40);
 
     // A visible pop-up at (left, top) of the given outer size, above everything, with `style`
     // added to WS_POPUP | WS_CLIPCHILDREN.

@@ -7,6 +7,7 @@
 #include "data/types/FramedSkinObject.h"
 
 #include "harness/DibCanvas.h"
+#include "harness/TestChecks.h"
 #include "harness/TestImages.h"
 
 #include <gtest/gtest.h>
@@ -15,27 +16,16 @@
 #include <memory>
 
 using skintest::DibCanvas;
+using skintest::CountColour;
 using skintest::LoadedSkin;
+using skintest::NameImage;
+using skintest::SetEffectColour;
 
 namespace {
 
 const COLORREF kPaper = RGB(250, 250, 240);
 const COLORREF kNormalText = RGB(0, 0, 160), kDisabledText = RGB(128, 128, 0), kActiveText = RGB(160, 0, 0);
 const int kWidth = 200, kHeight = 24;
-
-void SetEffectColour(SkinTextEffect& effect, COLORREF colour)
-{
-    effect.textRed = GetRValue(colour);
-    effect.textGreen = GetGValue(colour);
-    effect.textBlue = GetBValue(colour);
-}
-
-template <class Property> void NameImage(Property& property, const char* name, int width, int height)
-{
-    std::memset(&property, 0, sizeof(property));
-    std::strcpy(property.name, name);
-    property.source = {0, 0, width, height};
-}
 
 class PopupMenuItems : public ::testing::Test
 {
@@ -69,15 +59,6 @@ protected:
         DrawPopupMenuItem(canvas->Dc(), item, {0, 0, kWidth, kHeight}, object, images);
         return canvas;
     }
-    static int Count(const DibCanvas& canvas, COLORREF colour, const RECT& area)
-    {
-        int n = 0;
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                n += canvas.At(x, y) == colour;
-        return n;
-    }
-
     LoadedSkin skin;
     PopupMenuSkinObject object;
     SkinMenuImages images;
@@ -116,12 +97,12 @@ TEST_F(PopupMenuItems, TextColourFollowsEnabledAndHot)
     for (const Case& c : cases)
     {
         auto canvas = Draw(c.index, c.hot);
-        EXPECT_GT(Count(*canvas, c.colour, textArea), 0) << c.what;
+        EXPECT_GT(CountColour(*canvas, c.colour, textArea), 0) << c.what;
         for (COLORREF other : {kNormalText, kDisabledText, kActiveText})
         {
             if (other == c.colour)
                 continue;
-            EXPECT_EQ(0, Count(*canvas, other, {0, 0, kWidth, kHeight})) << c.what;
+            EXPECT_EQ(0, CountColour(*canvas, other, {0, 0, kWidth, kHeight})) << c.what;
         }
     }
 }
@@ -130,9 +111,9 @@ TEST_F(PopupMenuItems, TheShortcutIsRightAligned)
 {
     auto canvas = Draw(0);
     const int mid = (textArea.left + textArea.right) / 2;
-    EXPECT_GT(Count(*canvas, kNormalText, {textArea.left, 0, mid, kHeight}), 0) << "the label on the left";
-    EXPECT_GT(Count(*canvas, kNormalText, {mid, 0, textArea.right, kHeight}), 0) << "the shortcut on the right";
-    EXPECT_EQ(0, Count(*canvas, kNormalText, {textArea.right, 0, kWidth, kHeight})) << "not past the text area";
+    EXPECT_GT(CountColour(*canvas, kNormalText, {textArea.left, 0, mid, kHeight}), 0) << "the label on the left";
+    EXPECT_GT(CountColour(*canvas, kNormalText, {mid, 0, textArea.right, kHeight}), 0) << "the shortcut on the right";
+    EXPECT_EQ(0, CountColour(*canvas, kNormalText, {textArea.right, 0, kWidth, kHeight})) << "not past the text area";
 }
 
 TEST_F(PopupMenuItems, AHotItemShowsTheActiveImageOrColour)

@@ -3,7 +3,11 @@
 #include "menu/PopupMenuLayout.h"
 #include "menu/SkinMenu.h"
 
+#include "harness/TestChecks.h"
+
 #include <gtest/gtest.h>
+
+using skintest::SameRect;
 
 namespace {
 
@@ -12,16 +16,6 @@ RECT WorkArea()
     RECT area{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
     return area;
-}
-
-::testing::AssertionResult SameRect(const RECT& expected, const RECT& actual)
-{
-    if (EqualRect(&expected, &actual))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected (" << expected.left << ", " << expected.top << ", "
-                                         << expected.right << ", " << expected.bottom << "), got ("
-                                         << actual.left << ", " << actual.top << ", " << actual.right << ", "
-                                         << actual.bottom << ")";
 }
 
 } // namespace
@@ -160,4 +154,31 @@ TEST(PopupMenuKeys, UpAndDownWrapAndSkipSeparators)
     onlySeparators.Build(hSeparators);
     DestroyMenu(hSeparators);
     EXPECT_EQ(-1, StepPopupItem(onlySeparators, -1, false)) << "no item to move to: stays";
+}
+
+TEST(PopupMenuScrolling, EachArrowClickScrollsOneItemUntilTheEnd)
+{
+    // 10 items, 4 visible.
+    struct Case { int first; bool down; int expected; } cases[] = {
+        {0, true, 1}, {5, true, 6}, {6, true, 6},  // items 6..9 visible: the last one shows
+        {6, false, 5}, {1, false, 0}, {0, false, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, ScrollPopupMenu(c.first, 4, 10, c.down)) << "from " << c.first << (c.down ? " down" : " up");
+}
+
+TEST(PopupMenuKeys, AMnemonicFindsTheFirstItemWithIt)
+{
+    HMENU h = CreatePopupMenu();
+    AppendMenuA(h, MF_STRING, 1, "&Open");
+    AppendMenuA(h, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(h, MF_STRING, 2, "Cl&ose");
+    AppendMenuA(h, MF_STRING, 3, "&Save");
+    SkinMenu menu;
+    menu.Build(h);
+    DestroyMenu(h);
+    EXPECT_EQ(0, FindMnemonicItem(menu, 'O'));
+    EXPECT_EQ(3, FindMnemonicItem(menu, 'S'));
+    EXPECT_EQ(-1, FindMnemonicItem(menu, 'X'));
+    EXPECT_EQ(-1, FindMnemonicItem(menu, 0)) << "the separator's missing mnemonic is no match";
 }

@@ -7,22 +7,15 @@
 
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
+#include "harness/TestChecks.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-namespace {
+using skintest::SameRect;
 
-::testing::AssertionResult SameRect(const RECT& expected, const RECT& actual)
-{
-    if (EqualRect(&expected, &actual))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected (" << expected.left << ", " << expected.top << ", "
-                                         << expected.right << ", " << expected.bottom << "), got ("
-                                         << actual.left << ", " << actual.top << ", " << actual.right << ", "
-                                         << actual.bottom << ")";
-}
+namespace {
 
 // A frame object's reference size: that of a frame with the default layout.
 RECT DefaultFrameSize()
