@@ -247,7 +247,9 @@ SIZE HtmlDrawer::RenderTable(HDC hDC, const std::string& text, const RECT& rect,
     const size_t firstRow = m_tables[table].firstRow;
     if (columns <= 0 || rows <= 0 || firstRow + size_t(rows) > m_cellRows.size())
         return none;
-    auto cell = [this, firstRow, columns](int row, int column) -> HtmlCellRecord* {
+    auto cell = [this, firstRow, rows, columns](int row, int column) -> HtmlCellRecord* {
+        if (row < 0 || row >= rows || column < 0)
+            return nullptr;
         std::vector<HtmlCellRecord>& cells = m_cellRows[firstRow + size_t(row)];
         return size_t(column) < cells.size() && column < columns ? &cells[size_t(column)] : nullptr;
     };
