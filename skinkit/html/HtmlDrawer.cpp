@@ -106,7 +106,7 @@ SIZE HtmlDrawer::Render(HDC hDC, const std::string& text, const RECT& rect, bool
 void HtmlDrawer::SelectStyleFont(HDC hDC)
 {
     LOGFONTA lf = m_baseFont;
-    lf.lfHeight = m_style.fontSize;
+    lf.lfHeight = std::max(-kMaxFontHeight, std::min(m_style.fontSize, kMaxFontHeight));
     lf.lfWeight = m_style.weight;
     lf.lfItalic = BYTE(m_style.italic != 0);
     lf.lfUnderline = BYTE(m_style.underline != 0);

@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -49,7 +50,7 @@ struct HtmlImageSpec
     int index = 0;
     int idres = 0;
     int iddll = 0;
-    int handle = 0;
+    uint32_t handle = 0;
     int cx = 0;
     int cy = 0;
     int width = 0;
@@ -126,6 +127,9 @@ public:
     const std::vector<int>& TableRowHeights(size_t table) const;
     size_t TableCount() const { return m_tables.size(); }
 
+    // Fonts are made at most this many pixels high, whatever a style asks for: glyphs of
+    // thousands of pixels take the rasteriser seconds each.
+    static const int kMaxFontHeight = 256;
     // Tables nested deeper than this are left out: each level recurses.
     static const int kMaxTableDepth = 16;
     // A table grid holds at most this many columns and positions; cells beyond are left out.

@@ -422,7 +422,7 @@ void HtmlDrawer::ParseImageAttributes(HDC hDC, const Tag& tag, HtmlImageSpec& sp
         else if (name == "iddll")
             spec.iddll = ParseLength(hDC, value, spec.iddll, false);
         else if (name == "handle")
-            spec.handle = ParseLength(hDC, value, spec.handle, false);
+            spec.handle = ReadUnsigned32(value);  // all 32 bits: a length would saturate
         else if (name == "file")
             spec.file = value;
         else if (name == "srcdll")
@@ -471,7 +471,7 @@ void HtmlDrawer::HandleImage(HDC hDC, const Tag& tag, bool measuring)
             hIcon = HICON(LoadImageA(nullptr, spec.file.c_str(), IMAGE_ICON, spec.cx, spec.cy,
                                      LR_LOADFROMFILE));
         else if (spec.handle) {
-            hIcon = HICON(UINT_PTR(unsigned(spec.handle)));
+            hIcon = HICON(UINT_PTR(spec.handle));
             owned = false;
         }
         const SIZE size = GdiHelper::GetIconSize(hIcon);
@@ -489,7 +489,7 @@ void HtmlDrawer::HandleImage(HDC hDC, const Tag& tag, bool measuring)
         hBitmap = HBITMAP(LoadImageA(nullptr, spec.file.c_str(), IMAGE_BITMAP, 0, 0,
                                      LR_LOADFROMFILE | LR_CREATEDIBSECTION | LR_DEFAULTSIZE));
     else if (spec.handle) {
-        hBitmap = HBITMAP(UINT_PTR(unsigned(spec.handle)));
+        hBitmap = HBITMAP(UINT_PTR(spec.handle));
         owned = false;
     }
 

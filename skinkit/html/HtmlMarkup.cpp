@@ -4,17 +4,11 @@
 
 #include <cstring>
 
+using htmltext::IsBlank;
+using htmltext::IsWordStart;
+
 namespace
 {
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-bool IsWordStart(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.';
-}
 
 // A value from pos: blanks skipped; in double quotes up to the closing one, else up to a blank.
 std::string GetAttributeValue(const std::string& text, size_t& pos)

@@ -7,15 +7,6 @@ using namespace htmltext;
 
 namespace
 {
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-bool IsWordStart(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.';
-}
 
 size_t SkipToWord(const std::string& text, size_t pos)
 {
@@ -301,19 +292,8 @@ COLORREF HtmlDrawer::ParseColor(const std::string& value, COLORREF defaultColour
         if (value.size() != 7)
             return defaultColour;
         uint32_t rgb = 0;
-        for (size_t i = 1; i < 7; ++i) {
-            const char c = value[i];
-            int digit;
-            if (c >= '0' && c <= '9')
-                digit = c - '0';
-            else if (c >= 'a' && c <= 'f')
-                digit = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F')
-                digit = c - 'A' + 10;
-            else
-                break;
-            rgb = rgb * 16 + digit;
-        }
+        for (size_t i = 1; i < 7 && HexDigit(value[i]) >= 0; ++i)
+            rgb = rgb * 16 + uint32_t(HexDigit(value[i]));
         return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
     }
     if (value[0] >= '0' && value[0] <= '9')

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace htmltext {
 
@@ -78,6 +77,17 @@ void Capitalize(std::string& text)
     }
 }
 
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 int ReadDecimal(const std::string& text)
 {
     size_t i = 0;
@@ -102,7 +112,7 @@ uint64_t ReadWithBase(const std::string& text, uint64_t limit)
     int base = 10;
     if (i < text.size() && text[i] == '0') {
         if (i + 2 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
-            isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            HexDigit(text[i + 2]) >= 0) {
             base = 16;
             i += 2;
         } else {
@@ -111,17 +121,8 @@ uint64_t ReadWithBase(const std::string& text, uint64_t limit)
     }
     uint64_t value = 0;
     for (; i < text.size(); ++i) {
-        const char c = text[i];
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            break;
-        if (digit >= base)
+        const int digit = HexDigit(text[i]);
+        if (digit < 0 || digit >= base)
             break;
         value = std::min<uint64_t>(limit, value * base + digit);
     }

@@ -225,4 +225,10 @@ TEST_F(HtmlTable, EmptyGridHasNoSize)
     EXPECT_EQ(2, Measure("<table></table>").cx);
     EXPECT_EQ(2, Measure("<table><tr></tr></table>").cx);
     EXPECT_EQ(0u, Widths().size());
+    // An empty table ends at its own "/table": the text after it is still drawn.
+    const SIZE after = Extent(canvas.dc(), "after");
+    const SIZE size = Measure("<table></table>after");
+    EXPECT_EQ(after.cx + 2, size.cx);
+    EXPECT_EQ(after.cy + 2, size.cy);
+    EXPECT_EQ(after.cy + 2, Measure("<table><table></table></table>after").cy);
 }
