@@ -114,14 +114,13 @@ public:
     int ParseBorderWidth(HDC hDC, const std::string& value, int current) const;
     void ParseTextDecoration(const std::string& value, HtmlStyle& style) const;
     int ParseBackgroundEffect(HDC hDC, const std::string& value, int defaultEffect) const;
-    static int ParseFontWeight(const std::string& value, int current);
+    static int ParseFontWeight(const std::string& value);
     static int ParseBorderStyle(const std::string& value, int current);
     static int ParseTextAlign(const std::string& value, int current);
     static int ParseVerticalAlign(const std::string& value, int current);
 
     // What the last render left: links drawn, lines and table layout.
     const std::vector<HtmlHotArea>& HotAreas() const { return m_hotAreas; }
-    const std::vector<HtmlLineRecord>& LineRecords() const { return m_lines; }
     // Column widths and row heights of table n (in the order met) of the last measure.
     const std::vector<int>& TableColumnWidths(size_t table) const;
     const std::vector<int>& TableRowHeights(size_t table) const;

@@ -172,7 +172,7 @@ void HtmlDrawer::HandleTag(HDC hDC, const Tag& tag, bool measuring)
                 else if (attrName == "style")
                     ParseFontStyleLetters(value, m_style);
                 else if (attrName == "weight")
-                    m_style.weight = ParseFontWeight(value, m_style.weight);
+                    m_style.weight = ParseFontWeight(value);
                 else if (attrName == "bkgnd") {
                     if (value.empty() || value == "transparent") {
                         m_style.bkMode = 1;

@@ -165,7 +165,7 @@ void HtmlDrawer::ApplyStyleText(HDC hDC, const std::string& bodyText, HtmlStyle&
             else if (value == "italic" || value == "oblique")
                 style.italic = 1;
         } else if (name == "font-weight") {
-            style.weight = ParseFontWeight(value, style.weight);
+            style.weight = ParseFontWeight(value);
         } else if (name == "text-align") {
             style.textAlign = ParseTextAlign(value, style.textAlign);
         } else if (name == "text-transform") {
@@ -208,9 +208,8 @@ void HtmlDrawer::ApplyStyleText(HDC hDC, const std::string& bodyText, HtmlStyle&
     }
 }
 
-int HtmlDrawer::ParseFontWeight(const std::string& value, int current)
+int HtmlDrawer::ParseFontWeight(const std::string& value)
 {
-    (void)current;
     if (value.empty() || value == "normal")
         return 400;
     if (value == "bold")

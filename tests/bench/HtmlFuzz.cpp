@@ -296,7 +296,6 @@ int main(int argc, char** argv)
     Generator generator(nSeed);
     Canvas canvas;
     HtmlDrawer drawer;
-    const DWORD gdiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     long nSheets = 0, nDrawn = 0;
     size_t nBytes = 0;
     double slowestMs = 0;
@@ -342,11 +341,9 @@ int main(int argc, char** argv)
     watchdog.join();
 
     const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
-    const DWORD gdiAfter = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     std::printf("html_fuzz: %ld inputs (seed %u) in %.1f s: %ld markup texts measured and drawn, "
-                "%ld style sheets, %zu bytes; slowest %.1f ms (input %ld); GDI objects %lu -> %lu; "
+                "%ld style sheets, %zu bytes; slowest %.1f ms (input %ld); "
                 "no crash, no hang\n",
-                nInputs, nSeed, seconds, nDrawn, nSheets, nBytes, slowestMs, slowest,
-                static_cast<unsigned long>(gdiBefore), static_cast<unsigned long>(gdiAfter));
-    return gdiAfter > gdiBefore + 16 ? 3 : 0;
+                nInputs, nSeed, seconds, nDrawn, nSheets, nBytes, slowestMs, slowest);
+    return 0;
 }

@@ -250,3 +250,15 @@ TEST_F(HtmlDrawerInline, BitmapByHandleWithShadow)
     EXPECT_SIZE(SIZE({2, emptyLine}), Measure("<bmp file=z:\\no\\such.bmp><icon idres=9999>"),
                 "images that do not load take no room");
 }
+
+TEST(HtmlDrawer, SettingsOfANewDrawer)
+{
+    HtmlDrawer drawer;
+    EXPECT_NE(nullptr, drawer.HandCursor()) << "the hand cursor is loaded";
+    EXPECT_EQ(RGB(128, 128, 128), drawer.ShadowColor()) << "darkness 50";
+    drawer.SetShadow(4, 4, 150, 1, 7, 7);
+    EXPECT_EQ(RGB(0, 0, 0), drawer.ShadowColor()) << "darkness capped at 100";
+    drawer.SetShadow(4, 4, 0, 1, 7, 7);
+    EXPECT_EQ(RGB(255, 255, 255), drawer.ShadowColor());
+    EXPECT_EQ(17u, drawer.StyleRuleCount());
+}
