@@ -72,6 +72,11 @@ int PenStyleOf(int borderStyle)
     }
 }
 
+HPEN CreateStylePen(int borderStyle, int width, COLORREF colour)
+{
+    return CreatePen(PenStyleOf(borderStyle), std::min(width, GdiHelper::kMaxPenWidth), colour);
+}
+
 void FillSolid(HDC hDC, int left, int top, int right, int bottom, COLORREF colour)
 {
     RECT rc = {left, top, right, bottom};
@@ -264,7 +269,7 @@ void GdiHelper::DrawFrame(HDC hDC, int left, int top, int right, int bottom, COL
         return;
     const int half = width / 2, w2 = 2 * width;
     const int l = left + half, t = top + half, r = right - half, b = bottom - half;
-    HPEN hPen = CreatePen(PenStyleOf(style), width, light);
+    HPEN hPen = CreateStylePen(style, width, light);
     HGDIOBJ hOldPen = SelectObject(hDC, hPen);
     MoveToEx(hDC, l, b, nullptr);
     LineTo(hDC, l, t);
@@ -275,7 +280,7 @@ void GdiHelper::DrawFrame(HDC hDC, int left, int top, int right, int bottom, COL
         LineTo(hDC, r - w2, t + w2);
     }
     if (dark != light) {
-        HPEN hDark = CreatePen(PenStyleOf(style), width, dark);
+        HPEN hDark = CreateStylePen(style, width, dark);
         SelectObject(hDC, hDark);
         DeleteObject(hPen);
         hPen = hDark;
@@ -303,7 +308,7 @@ void GdiHelper::DrawLine(HDC hDC, int x1, int y1, int x2, int y2, COLORREF colou
 {
     if (style == 0 || width < 1)
         return;
-    HPEN hPen = CreatePen(PenStyleOf(style), width, colour);
+    HPEN hPen = CreateStylePen(style, width, colour);
     HGDIOBJ hOldPen = SelectObject(hDC, hPen);
     MoveToEx(hDC, x1, y1, nullptr);
     LineTo(hDC, x2, y2);

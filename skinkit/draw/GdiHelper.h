@@ -81,6 +81,8 @@ public:
                            int style, bool shadowOn, int shadowX, int shadowY, int blurX,
                            int blurY, COLORREF shadowColour);
 
+    // Pens are made at most this wide: the rasteriser takes ages over wider ones.
+    static const int kMaxPenWidth = 32767;
     // Images larger than this many pixels are not drawn: their work bitmaps would not fit.
     static const int64_t kMaxImagePixels = int64_t(1) << 24;
 };

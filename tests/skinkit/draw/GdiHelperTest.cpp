@@ -201,6 +201,17 @@ TEST(GdiHelper, FramesAndLines)
     EXPECT_EQ(kGreen, canvas.At(10, 7));
 }
 
+TEST(GdiHelper, HugePenWidthIsDrawnAtTheWidestPen)
+{
+    DibCanvas canvas(40, 40);
+    const auto start = std::chrono::steady_clock::now();
+    GdiHelper::DrawLine(canvas.dc(), 0, 20, 40, 20, kRed, 1, 10000000);
+    GdiHelper::DrawFrame(canvas.dc(), 0, 0, 40, 40, kRed, kRed, 1, 10000000);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(kRed, canvas.At(20, 20));
+    EXPECT_EQ(kRed, canvas.At(0, 0));
+}
+
 TEST(GdiHelper, ColourEffectsPerPixel)
 {
     const COLORREF magenta = RGB(255, 0, 255);
