@@ -4,6 +4,8 @@
 #include "ThreadState.h"
 #include "WindowCreation.h"
 
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, &CDialog::OnOK)
     ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
@@ -59,9 +61,9 @@ INT_PTR CDialog::DoModal()
     if (m_hWnd)
         return -1;
     HWND hOwner = ModalOwner();
-    const bool bOwnerDisabled = hOwner && IsWindowEnabled(hOwner);
+    const bool bOwnerDisabled = hOwner && ::IsWindowEnabled(hOwner);
     if (bOwnerDisabled)
-        EnableWindow(hOwner, FALSE);
+        ::EnableWindow(hOwner, FALSE);
 
     m_bModal = true;
     m_bContinueModal = true;  // before creation: OnInitDialog may end the dialog already
@@ -73,11 +75,11 @@ INT_PTR CDialog::DoModal()
     }
 
     if (m_hWnd)
-        SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The owner gets its input back before the dialog goes, so that it is the one activated.
     if (bOwnerDisabled)
-        EnableWindow(hOwner, TRUE);
+        ::EnableWindow(hOwner, TRUE);
     if (hOwner && m_hWnd && GetActiveWindow() == m_hWnd)
         SetActiveWindow(hOwner);
     if (m_hWnd)

@@ -1,5 +1,6 @@
 #include "WindowPixels.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace testsupport {
@@ -71,6 +72,53 @@ bool Pixels::RowHasOtherThan(int y, COLORREF background) const
     return false;
 }
 
+Pixels PaintWith(int width, int height, const std::function<void(HDC)>& draw)
+{
+    return PaintInto(width, height, [&draw, width, height](HDC hdc) {
+        const RECT rc = {0, 0, width, height};
+        FillRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        draw(hdc);
+    });
+}
+
+bool WriteBmp(const Pixels& pixels, const std::string& path)
+{
+    if (pixels.Empty())
+        return false;
+    const int width = pixels.Width();
+    const int height = pixels.Height();
+    const int stride = (width * 3 + 3) & ~3;
+    std::vector<unsigned char> data(static_cast<size_t>(stride) * static_cast<size_t>(height), 0);
+    for (int y = 0; y < height; ++y) {
+        unsigned char* row = &data[static_cast<size_t>(height - 1 - y) * static_cast<size_t>(stride)];
+        for (int x = 0; x < width; ++x) {
+            const COLORREF c = pixels.At(x, y);
+            row[x * 3] = GetBValue(c);
+            row[x * 3 + 1] = GetGValue(c);
+            row[x * 3 + 2] = GetRValue(c);
+        }
+    }
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biCompression = BI_RGB;
+    info.biSizeImage = static_cast<DWORD>(data.size());
+    BITMAPFILEHEADER file = {};
+    file.bfType = 0x4D42;  // "BM"
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + info.biSizeImage;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = std::fwrite(&file, sizeof file, 1, f) == 1 && std::fwrite(&info, sizeof info, 1, f) == 1 &&
+              std::fwrite(data.data(), 1, data.size(), f) == data.size();
+    ok = std::fflush(f) == 0 && ok;
+    return std::fclose(f) == 0 && ok;
+}
+
 Pixels CapturePrinted(HWND hWnd)
 {
     RECT rc = {};
@@ -87,6 +135,15 @@ Pixels CaptureClient(HWND hWnd)
         HDC hWindow = GetDC(hWnd);
         BitBlt(hdc, 0, 0, rc.right, rc.bottom, hWindow, 0, 0, SRCCOPY);
         ReleaseDC(hWnd, hWindow);
+    });
+}
+
+Pixels CaptureScreen(const RECT& rect)
+{
+    return PaintInto(rect.right - rect.left, rect.bottom - rect.top, [rect](HDC hdc) {
+        HDC hScreen = GetDC(nullptr);
+        BitBlt(hdc, 0, 0, rect.right - rect.left, rect.bottom - rect.top, hScreen, rect.left, rect.top, SRCCOPY);
+        ReleaseDC(nullptr, hScreen);
     });
 }
 

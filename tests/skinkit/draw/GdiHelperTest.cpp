@@ -87,7 +87,7 @@ TEST(GdiHelper, PixelArithmetic)
 TEST(GdiHelper, HorizontalGradientOf32PixelsFillsEveryOtherBand)
 {
     DibCanvas canvas(40, 4);
-    GdiHelper::FillGradient64(canvas.dc(), 0, 0, 32, 4, kRed, kBlue, true);
+    GdiHelper::FillGradient64(canvas.Dc(), 0, 0, 32, 4, kRed, kBlue, true);
     // Band i spans [i / 2, (i + 1) / 2): only the odd bands have width, column j shows band 2j+1.
     for (int x = 0; x < 32; ++x)
         EXPECT_EQ(Band(kRed, kBlue, 2 * x + 1), canvas.At(x, 2)) << "column " << x;
@@ -97,7 +97,7 @@ TEST(GdiHelper, HorizontalGradientOf32PixelsFillsEveryOtherBand)
 TEST(GdiHelper, VerticalGradientBandsAndLastBandNotQuiteTheEndColour)
 {
     DibCanvas canvas(4, 128);
-    GdiHelper::FillGradient64(canvas.dc(), 0, 0, 4, 128, kGreen, kBlue, false);
+    GdiHelper::FillGradient64(canvas.Dc(), 0, 0, 4, 128, kGreen, kBlue, false);
     for (int y = 0; y < 128; ++y)
         ASSERT_EQ(Band(kGreen, kBlue, y / 2), canvas.At(1, y)) << "row " << y;
     EXPECT_EQ(RGB(0, 3, 251), canvas.At(1, 127));
@@ -108,7 +108,7 @@ TEST(GdiHelper, BackgroundEffects)
     DibCanvas canvas(128, 64);
     const RECT rc = {0, 0, 128, 64};
     // Effect 3: red at the left edge, blue in the middle, nearly red again at the right edge.
-    GdiHelper::FillBackground(canvas.dc(), 3, rc, kRed, kGreen, kBlue);
+    GdiHelper::FillBackground(canvas.Dc(), 3, rc, kRed, kGreen, kBlue);
     EXPECT_EQ(kRed, canvas.At(0, 10));
     EXPECT_EQ(Band(kRed, kBlue, 63), canvas.At(63, 10));
     EXPECT_EQ(kBlue, canvas.At(64, 10));
@@ -116,7 +116,7 @@ TEST(GdiHelper, BackgroundEffects)
     EXPECT_EQ(RGB(251, 0, 3), canvas.At(127, 10));
     // Effect 6: start to middle in the top half, middle to end in the bottom half; 32 rows
     // each, so row j shows band 2j + 1.
-    GdiHelper::FillBackground(canvas.dc(), 6, rc, kRed, kGreen, kBlue);
+    GdiHelper::FillBackground(canvas.Dc(), 6, rc, kRed, kGreen, kBlue);
     EXPECT_EQ(Band(kRed, kGreen, 1), canvas.At(5, 0));
     EXPECT_EQ(Band(kRed, kGreen, 63), canvas.At(5, 31));
     EXPECT_EQ(Band(kGreen, kBlue, 1), canvas.At(5, 32));
@@ -124,7 +124,7 @@ TEST(GdiHelper, BackgroundEffects)
     // Effect 0 and an unknown one: solid start colour.
     for (int effect : {0, 42, -1}) {
         canvas.Fill(kWhite);
-        GdiHelper::FillBackground(canvas.dc(), effect, rc, kBlue, kGreen, kRed);
+        GdiHelper::FillBackground(canvas.Dc(), effect, rc, kBlue, kGreen, kRed);
         EXPECT_FALSE(canvas.AnyOtherThan(rc, kBlue)) << "effect " << effect;
     }
 }
@@ -136,7 +136,7 @@ TEST(GdiHelper, TileBitmapRepeatsAndCutsTheEdgeTiles)
     HDC hSrc = CreateCompatibleDC(nullptr);
     HGDIOBJ hOld = SelectObject(hSrc, hTile);
     DibCanvas canvas(20, 12);
-    GdiHelper::TileBitmap(canvas.dc(), 2, 3, 8, 5, hSrc, 3, 2, 0, 0);
+    GdiHelper::TileBitmap(canvas.Dc(), 2, 3, 8, 5, hSrc, 3, 2, 0, 0);
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 20; ++x) {
             const bool inside = x >= 2 && x < 10 && y >= 3 && y < 8;
@@ -147,16 +147,16 @@ TEST(GdiHelper, TileBitmapRepeatsAndCutsTheEdgeTiles)
     // A tile without extent draws nothing and returns at once.
     canvas.Fill(kWhite);
     const auto start = std::chrono::steady_clock::now();
-    GdiHelper::TileBitmap(canvas.dc(), 0, 0, 20, 12, hSrc, 0, 2, 0, 0);
-    GdiHelper::TileBitmap(canvas.dc(), 0, 0, 20, 12, hSrc, 3, 0, 0, 0);
-    GdiHelper::TileBitmap(canvas.dc(), 0, 0, 0, 12, hSrc, 3, 2, 0, 0);
+    GdiHelper::TileBitmap(canvas.Dc(), 0, 0, 20, 12, hSrc, 0, 2, 0, 0);
+    GdiHelper::TileBitmap(canvas.Dc(), 0, 0, 20, 12, hSrc, 3, 0, 0, 0);
+    GdiHelper::TileBitmap(canvas.Dc(), 0, 0, 0, 12, hSrc, 3, 2, 0, 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     const RECT all = {0, 0, 20, 12};
     EXPECT_FALSE(canvas.AnyOtherThan(all, kWhite));
 
     // A huge area costs only its visible tiles.
     const auto hugeStart = std::chrono::steady_clock::now();
-    GdiHelper::TileBitmap(canvas.dc(), -1000000, -1000000, 2000000000, 2000000000, hSrc, 1, 1, 0, 0);
+    GdiHelper::TileBitmap(canvas.Dc(), -1000000, -1000000, 2000000000, 2000000000, hSrc, 1, 1, 0, 0);
     EXPECT_LT(std::chrono::steady_clock::now() - hugeStart, std::chrono::seconds(5));
     EXPECT_EQ(kRed, canvas.At(7, 7));
     SelectObject(hSrc, hOld);
@@ -168,7 +168,7 @@ TEST(GdiHelper, FramesAndLines)
 {
     DibCanvas canvas(40, 40);
     // Light top and left, dark bottom and right, on the rectangle's own coordinates.
-    GdiHelper::DrawFrame(canvas.dc(), 10, 10, 30, 30, kRed, kBlue, 1, 1);
+    GdiHelper::DrawFrame(canvas.Dc(), 10, 10, 30, 30, kRed, kBlue, 1, 1);
     EXPECT_EQ(kRed, canvas.At(10, 20));
     EXPECT_EQ(kRed, canvas.At(20, 10));
     EXPECT_EQ(kBlue, canvas.At(30, 20));
@@ -177,7 +177,7 @@ TEST(GdiHelper, FramesAndLines)
 
     // Style 6 (double), width 1: a second frame 2 pixels inside.
     canvas.Fill(kWhite);
-    GdiHelper::DrawFrame(canvas.dc(), 10, 10, 30, 30, kRed, kBlue, 6, 1);
+    GdiHelper::DrawFrame(canvas.Dc(), 10, 10, 30, 30, kRed, kBlue, 6, 1);
     EXPECT_EQ(kRed, canvas.At(10, 20));
     EXPECT_EQ(kWhite, canvas.At(11, 20));
     EXPECT_EQ(kRed, canvas.At(12, 20));
@@ -188,14 +188,14 @@ TEST(GdiHelper, FramesAndLines)
 
     // Style 0 or a width below 1 draws nothing.
     canvas.Fill(kWhite);
-    GdiHelper::DrawFrame(canvas.dc(), 10, 10, 30, 30, kRed, kBlue, 0, 3);
-    GdiHelper::DrawFrame(canvas.dc(), 10, 10, 30, 30, kRed, kBlue, 1, 0);
-    GdiHelper::DrawLine(canvas.dc(), 0, 5, 30, 5, kRed, 0, 1);
+    GdiHelper::DrawFrame(canvas.Dc(), 10, 10, 30, 30, kRed, kBlue, 0, 3);
+    GdiHelper::DrawFrame(canvas.Dc(), 10, 10, 30, 30, kRed, kBlue, 1, 0);
+    GdiHelper::DrawLine(canvas.Dc(), 0, 5, 30, 5, kRed, 0, 1);
     const RECT all = {0, 0, 40, 40};
     EXPECT_FALSE(canvas.AnyOtherThan(all, kWhite));
 
     // A double horizontal line: the second one 2 x width below.
-    GdiHelper::DrawLine(canvas.dc(), 0, 5, 30, 5, kGreen, 6, 1);
+    GdiHelper::DrawLine(canvas.Dc(), 0, 5, 30, 5, kGreen, 6, 1);
     EXPECT_EQ(kGreen, canvas.At(10, 5));
     EXPECT_EQ(kWhite, canvas.At(10, 6));
     EXPECT_EQ(kGreen, canvas.At(10, 7));
@@ -205,8 +205,8 @@ TEST(GdiHelper, HugePenWidthIsDrawnAtTheWidestPen)
 {
     DibCanvas canvas(40, 40);
     const auto start = std::chrono::steady_clock::now();
-    GdiHelper::DrawLine(canvas.dc(), 0, 20, 40, 20, kRed, 1, 10000000);
-    GdiHelper::DrawFrame(canvas.dc(), 0, 0, 40, 40, kRed, kRed, 1, 10000000);
+    GdiHelper::DrawLine(canvas.Dc(), 0, 20, 40, 20, kRed, 1, 10000000);
+    GdiHelper::DrawFrame(canvas.Dc(), 0, 0, 40, 40, kRed, kRed, 1, 10000000);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(kRed, canvas.At(20, 20));
     EXPECT_EQ(kRed, canvas.At(0, 0));
@@ -262,7 +262,7 @@ TEST(GdiHelper, HardShadowScalesByTheShadowGrey)
 {
     DibCanvas canvas(30, 30);
     HBITMAP hShadow = MakeBitmap(10, 10, [](int x, int) { return x < 5 ? RGB(128, 128, 128) : RGB(255, 255, 255); });
-    GdiHelper::DrawShadow(canvas.dc(), 5, 5, 10, 10, hShadow, false, 0, 0);
+    GdiHelper::DrawShadow(canvas.Dc(), 5, 5, 10, 10, hShadow, false, 0, 0);
     const int scaled = int(255 * (128 * 0.00392156862745098));
     EXPECT_EQ(RGB(scaled, scaled, scaled), canvas.At(7, 7));
     EXPECT_EQ(kWhite, canvas.At(12, 7)) << "white in the shadow leaves the destination";
@@ -276,7 +276,7 @@ TEST(GdiHelper, BlurredShadowCoreAndFade)
     const int size = 40;
     DibCanvas canvas(60, 60);
     HBITMAP hShadow = MakeBitmap(size - 7, size - 7, [](int, int) { return RGB(128, 128, 128); });
-    GdiHelper::DrawShadow(canvas.dc(), 10, 10, size, size, hShadow, true, 7, 7);
+    GdiHelper::DrawShadow(canvas.Dc(), 10, 10, size, size, hShadow, true, 7, 7);
     // Along the middle row the vertical window lies wholly in grey rows.
     const int y = 10 + size / 2;
     for (int i = 0; i < size; ++i) {
@@ -297,7 +297,7 @@ TEST(GdiHelper, BitmapWithMaskAndShadow)
     // Left half red, right half the mask colour.
     HBITMAP hBitmap = MakeBitmap(20, 20, [&](int x, int) { return x < 10 ? kRed : magenta; });
     DibCanvas canvas(50, 50, kBlue);
-    GdiHelper::DrawBitmapEx(canvas.dc(), 5, 5, 20, 20, hBitmap, true, magenta, GdiHelper::HardShadow,
+    GdiHelper::DrawBitmapEx(canvas.Dc(), 5, 5, 20, 20, hBitmap, true, magenta, GdiHelper::HardShadow,
                             true, 4, 4, 7, 7, RGB(128, 128, 128));
     EXPECT_EQ(kRed, canvas.At(7, 10));
     // The transparent half shows the destination, except where the red half's shadow falls.
@@ -308,7 +308,7 @@ TEST(GdiHelper, BitmapWithMaskAndShadow)
 
     // Without a shadow bit in the style the image itself moves onto the shadow's place.
     canvas.Fill(kWhite);
-    GdiHelper::DrawBitmapEx(canvas.dc(), 5, 5, 20, 20, hBitmap, true, magenta, 0, true, 4, 4, 7, 7,
+    GdiHelper::DrawBitmapEx(canvas.Dc(), 5, 5, 20, 20, hBitmap, true, magenta, 0, true, 4, 4, 7, 7,
                             RGB(128, 128, 128));
     EXPECT_EQ(kWhite, canvas.At(6, 6));
     EXPECT_EQ(kRed, canvas.At(10, 10));
@@ -317,7 +317,7 @@ TEST(GdiHelper, BitmapWithMaskAndShadow)
     // An image that is all mask colour draws nothing and casts no shadow.
     HBITMAP hClear = MakeBitmap(20, 20, [&](int, int) { return magenta; });
     canvas.Fill(kWhite);
-    GdiHelper::DrawBitmapEx(canvas.dc(), 5, 5, 20, 20, hClear, true, magenta, GdiHelper::BlurredShadow,
+    GdiHelper::DrawBitmapEx(canvas.Dc(), 5, 5, 20, 20, hClear, true, magenta, GdiHelper::BlurredShadow,
                             true, 4, 4, 7, 7, RGB(128, 128, 128));
     const RECT all = {0, 0, 50, 50};
     EXPECT_FALSE(canvas.AnyOtherThan(all, kWhite));
@@ -355,17 +355,17 @@ TEST(GdiHelper, IconMaskIsBlackAndWhiteWhateverTheDestinationColours)
     EXPECT_EQ(16, size.cx);
     EXPECT_EQ(16, size.cy);
     DibCanvas canvas(40, 40);
-    SetTextColor(canvas.dc(), kRed);
-    SetBkColor(canvas.dc(), kBlue);
-    GdiHelper::DrawIconEx(canvas.dc(), 10, 10, 16, 16, hIcon, 0, false, 4, 4, 7, 7, RGB(128, 128, 128));
+    SetTextColor(canvas.Dc(), kRed);
+    SetBkColor(canvas.Dc(), kBlue);
+    GdiHelper::DrawIconEx(canvas.Dc(), 10, 10, 16, 16, hIcon, 0, false, 4, 4, 7, 7, RGB(128, 128, 128));
     EXPECT_EQ(kGreen, canvas.At(12, 15));
     EXPECT_EQ(kWhite, canvas.At(22, 15)) << "the transparent half keeps the destination";
-    EXPECT_EQ(kRed, GetTextColor(canvas.dc())) << "text colour restored";
-    EXPECT_EQ(kBlue, GetBkColor(canvas.dc())) << "background colour restored";
+    EXPECT_EQ(kRed, GetTextColor(canvas.Dc())) << "text colour restored";
+    EXPECT_EQ(kBlue, GetBkColor(canvas.Dc())) << "background colour restored";
 
     // Stretched to 32 x 32: the opaque half is 16 pixels wide.
     canvas.Fill(kWhite);
-    GdiHelper::DrawIconEx(canvas.dc(), 2, 2, 32, 32, hIcon, 0, false, 0, 0, 7, 7, RGB(128, 128, 128));
+    GdiHelper::DrawIconEx(canvas.Dc(), 2, 2, 32, 32, hIcon, 0, false, 0, 0, 7, 7, RGB(128, 128, 128));
     EXPECT_EQ(kGreen, canvas.At(2 + 15, 20));
     EXPECT_EQ(kWhite, canvas.At(2 + 17, 20));
     DestroyIcon(hIcon);

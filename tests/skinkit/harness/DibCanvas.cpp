@@ -1,54 +1,66 @@
+// The test canvas and bitmap helpers.
 #include "harness/DibCanvas.h"
+
+#include <cstring>
 
 namespace skintest {
 
-DibCanvas::DibCanvas(int width, int height, COLORREF fill)
-    : m_width(width), m_height(height), m_hDC(CreateCompatibleDC(nullptr)), m_hBitmap(nullptr),
-      m_hOld(nullptr), m_bits(nullptr)
+namespace
+{
+uint32_t ToDib(COLORREF colour)
+{
+    return (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+}
+
+HBITMAP TopDownSection(HDC dc, int width, int height, uint32_t** bits)
 {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down
+    info.bmiHeader.biHeight = -height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    m_hBitmap = CreateDIBSection(m_hDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    m_bits = static_cast<uint32_t*>(bits);
-    m_hOld = SelectObject(m_hDC, m_hBitmap);
-    Fill(fill);
+    return CreateDIBSection(dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(bits), nullptr, 0);
+}
+}
+
+DibCanvas::DibCanvas(int width, int height, COLORREF background)
+    : m_width(width), m_height(height), m_dc(CreateCompatibleDC(nullptr)), m_bits(nullptr)
+{
+    m_bitmap = TopDownSection(m_dc, width, height, &m_bits);
+    m_old = SelectObject(m_dc, m_bitmap);
+    Fill(background);
 }
 
 DibCanvas::~DibCanvas()
 {
-    SelectObject(m_hDC, m_hOld);
-    DeleteObject(m_hBitmap);
-    DeleteDC(m_hDC);
+    SelectObject(m_dc, m_old);
+    DeleteObject(m_bitmap);
+    DeleteDC(m_dc);
 }
 
 void DibCanvas::Fill(COLORREF colour)
 {
-    RECT rc = {0, 0, m_width, m_height};
-    HBRUSH hBrush = CreateSolidBrush(colour);
-    FillRect(m_hDC, &rc, hBrush);
-    DeleteObject(hBrush);
-}
-
-uint32_t DibCanvas::Raw(int x, int y) const
-{
     GdiFlush();
-    if (!m_bits || x < 0 || y < 0 || x >= m_width || y >= m_height)
-        return 0xFFFFFFFFu;
-    return m_bits[size_t(y) * size_t(m_width) + size_t(x)];
+    for (int i = 0; i < m_width * m_height; ++i)
+        m_bits[i] = ToDib(colour);
 }
 
 COLORREF DibCanvas::At(int x, int y) const
 {
-    const uint32_t raw = Raw(x, y);
-    if (raw == 0xFFFFFFFFu)
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return CLR_INVALID;
-    return RGB((raw >> 16) & 0xFF, (raw >> 8) & 0xFF, raw & 0xFF);
+    GdiFlush();
+    const uint32_t value = m_bits[y * m_width + x];
+    return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+}
+
+void DibCanvas::Set(int x, int y, COLORREF colour)
+{
+    GdiFlush();
+    if (x >= 0 && y >= 0 && x < m_width && y < m_height)
+        m_bits[y * m_width + x] = ToDib(colour);
 }
 
 bool DibCanvas::AnyOtherThan(const RECT& rect, COLORREF colour) const
@@ -58,6 +70,16 @@ bool DibCanvas::AnyOtherThan(const RECT& rect, COLORREF colour) const
             if (At(x, y) != colour)
                 return true;
     return false;
+}
+
+HBITMAP MakeBitmap32(int width, int height, const COLORREF* colours)
+{
+    uint32_t* bits = nullptr;
+    HBITMAP bitmap = TopDownSection(nullptr, width, height, &bits);
+    if (bitmap != nullptr)
+        for (int i = 0; i < width * height; ++i)
+            bits[i] = ToDib(colours[i]);
+    return bitmap;
 }
 
 } // namespace skintest

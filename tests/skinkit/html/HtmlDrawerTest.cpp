@@ -24,7 +24,7 @@ protected:
     HtmlDrawer drawer;
     DibCanvas canvas{400, 200};
 
-    SIZE Measure(const std::string& text) { return drawer.Measure(canvas.dc(), text.c_str()); }
+    SIZE Measure(const std::string& text) { return drawer.Measure(canvas.Dc(), text.c_str()); }
     // What a single line of these runs measures: their widths summed, the tallest height,
     // plus the 2 the drawer adds.
     SIZE Line(std::initializer_list<SIZE> runs)
@@ -58,7 +58,7 @@ protected:
 TEST_F(HtmlDrawerInline, PlainTextAndLiteralBrackets)
 {
     EXPECT_SIZE(SIZE({2, 2}), Measure(""), "empty text");
-    const HDC dc = canvas.dc();
+    const HDC dc = canvas.Dc();
     EXPECT_SIZE(Line({Extent(dc, "Hello")}), Measure("Hello"), "plain text");
     EXPECT_SIZE(Line({Extent(dc, "a<b")}), Measure("a<<b"), "two '<' draw one");
     EXPECT_SIZE(Line({Extent(dc, "a<")}), Measure("a<"), "a '<' that ends the text");
@@ -70,7 +70,7 @@ TEST_F(HtmlDrawerInline, PlainTextAndLiteralBrackets)
 
 TEST_F(HtmlDrawerInline, StyleTagsAndTheirStack)
 {
-    const HDC dc = canvas.dc();
+    const HDC dc = canvas.Dc();
     EXPECT_SIZE(Line({Extent(dc, "Hi", Weight(800)), Extent(dc, "x")}), Measure("<b>Hi</b>x"),
                 "bold doubles the weight and ends with its tag");
     EXPECT_SIZE(Line({Extent(dc, "Hi", Weight(900))}), Measure("<b><b>Hi"), "weight at most 900");
@@ -100,14 +100,14 @@ TEST_F(HtmlDrawerInline, StyleTagsAndTheirStack)
 TEST_F(HtmlDrawerInline, TextTransformFromTheSheet)
 {
     drawer.SetStyleSheet("body {font-size:10pt; font-family:verdana; text-transform:uppercase}");
-    EXPECT_SIZE(Line({Extent(canvas.dc(), "ABC DEF")}), Measure("abc def"), "uppercase");
+    EXPECT_SIZE(Line({Extent(canvas.Dc(), "ABC DEF")}), Measure("abc def"), "uppercase");
     drawer.SetStyleSheet("body {font-size:10pt; font-family:verdana; text-transform:capitalize}");
-    EXPECT_SIZE(Line({Extent(canvas.dc(), "Abc Def")}), Measure("aBC dEF"), "capitalize");
+    EXPECT_SIZE(Line({Extent(canvas.Dc(), "Abc Def")}), Measure("aBC dEF"), "capitalize");
 }
 
 TEST_F(HtmlDrawerInline, LinesAndTabs)
 {
-    const HDC dc = canvas.dc();
+    const HDC dc = canvas.Dc();
     const SIZE a = Extent(dc, "a");
     EXPECT_SIZE(SIZE({a.cx + 2, 2 * a.cy + 2}), Measure("a\nb"), "a line feed starts a line");
     EXPECT_SIZE(SIZE({a.cx + 2, 2 * a.cy + 2}), Measure("a\r\nb"), "CR LF is one line break");
@@ -132,9 +132,9 @@ TEST_F(HtmlDrawerInline, LongRunIsNotWrapped)
 {
     const std::string text = "a rather long run of text that does not fit";
     const SIZE measured = Measure(text);
-    EXPECT_SIZE(Line({Extent(canvas.dc(), text)}), measured, "one line");
+    EXPECT_SIZE(Line({Extent(canvas.Dc(), text)}), measured, "one line");
     // Drawn into a rectangle narrower than the run: still one line, nothing below it.
-    drawer.Draw(canvas.dc(), text.c_str(), 0, 0, 40, 200);
+    drawer.Draw(canvas.Dc(), text.c_str(), 0, 0, 40, 200);
     const RECT below = {0, measured.cy, 400, 200};
     EXPECT_FALSE(canvas.AnyOtherThan(below, kWhite));
     EXPECT_TRUE(canvas.AnyOtherThan(RECT({100, 0, 400, measured.cy}), kWhite)) << "text beyond the rectangle";
@@ -144,7 +144,7 @@ TEST_F(HtmlDrawerInline, RuleOfHalfTheWidth)
 {
     // A percentage width takes no room when measuring; the line is thickness + 8 high.
     EXPECT_SIZE(SIZE({2, 11}), Measure("<hr width=50%>"), "hr 50%");
-    drawer.Draw(canvas.dc(), "<hr width=50%>", 0, 0, 201, 100);
+    drawer.Draw(canvas.Dc(), "<hr width=50%>", 0, 0, 201, 100);
     // Half of the 200-pixel rectangle, at half the line's height (9 / 2).
     EXPECT_EQ(RGB(0, 0, 0), canvas.At(0, 4));
     EXPECT_EQ(RGB(0, 0, 0), canvas.At(99, 4));
@@ -154,7 +154,7 @@ TEST_F(HtmlDrawerInline, RuleOfHalfTheWidth)
 
     canvas.Fill(kWhite);
     EXPECT_SIZE(SIZE({42, 13}), Measure("<hr width=40 size=3 color=red>"), "hr of 40 pixels, 3 thick");
-    drawer.Draw(canvas.dc(), "<hr width=40 size=3 color=red>", 0, 0, 201, 100);
+    drawer.Draw(canvas.Dc(), "<hr width=40 size=3 color=red>", 0, 0, 201, 100);
     EXPECT_EQ(RGB(255, 0, 0), canvas.At(20, 5));
     EXPECT_EQ(kWhite, canvas.At(60, 5));
 }
@@ -164,16 +164,16 @@ TEST_F(HtmlDrawerInline, OpaqueBackgroundAndOverlineProbedAwayFromGlyphs)
     // Blanks have no ink: their whole cell shows the background colour.
     const std::string text = "<font bkgnd=yellow>      </font>";
     const SIZE measured = Measure(text);
-    drawer.Draw(canvas.dc(), text.c_str(), 10, 10, 10 + measured.cx, 10 + measured.cy);
-    const SIZE blanks = Extent(canvas.dc(), "      ");
+    drawer.Draw(canvas.Dc(), text.c_str(), 10, 10, 10 + measured.cx, 10 + measured.cy);
+    const SIZE blanks = Extent(canvas.Dc(), "      ");
     EXPECT_EQ(RGB(255, 255, 0), canvas.At(10 + blanks.cx / 2, 10 + blanks.cy / 2));
     EXPECT_EQ(kWhite, canvas.At(10 + blanks.cx + 2, 10 + blanks.cy / 2));
 
     // An overline runs along the line's top in the text colour.
     canvas.Fill(kWhite);
-    drawer.Measure(canvas.dc(), "<font style=o color=red>WWW</font>");
-    drawer.Draw(canvas.dc(), "<font style=o color=red>WWW</font>", 10, 10, 300, 100);
-    const int width = Extent(canvas.dc(), "WWW").cx;
+    drawer.Measure(canvas.Dc(), "<font style=o color=red>WWW</font>");
+    drawer.Draw(canvas.Dc(), "<font style=o color=red>WWW</font>", 10, 10, 300, 100);
+    const int width = Extent(canvas.Dc(), "WWW").cx;
     EXPECT_EQ(RGB(255, 0, 0), canvas.At(11, 10));
     EXPECT_EQ(RGB(255, 0, 0), canvas.At(10 + width - 1, 10));
     EXPECT_EQ(kWhite, canvas.At(10 + width + 1, 10));
@@ -185,18 +185,18 @@ TEST_F(HtmlDrawerInline, LinksRegisterHotAreas)
     const std::string text = "<a href=\"Target\">go</a> <a>m</a>";
     const SIZE measured = Measure(text);
     EXPECT_TRUE(drawer.HotAreas().empty()) << "measuring registers nothing";
-    drawer.Draw(canvas.dc(), text.c_str(), 0, 0, measured.cx, measured.cy);
+    drawer.Draw(canvas.Dc(), text.c_str(), 0, 0, measured.cx, measured.cy);
     const auto& areas = drawer.HotAreas();
     ASSERT_EQ(2u, areas.size());
     EXPECT_EQ(1, areas[0].linkKind);
     EXPECT_EQ("target", areas[0].linkText) << "tag texts are lower-cased";
     EXPECT_EQ(0, areas[0].linkIndex);
     EXPECT_EQ(0, areas[0].rect.left);
-    EXPECT_EQ(Extent(canvas.dc(), "go").cx, areas[0].rect.right);
+    EXPECT_EQ(Extent(canvas.Dc(), "go").cx, areas[0].rect.right);
     EXPECT_EQ(2, areas[1].linkKind) << "a link without attributes is a message link";
     EXPECT_EQ("", areas[1].linkText);
     EXPECT_EQ(1, areas[1].linkIndex);
-    EXPECT_EQ(Extent(canvas.dc(), "go ").cx, areas[1].rect.left);
+    EXPECT_EQ(Extent(canvas.Dc(), "go ").cx, areas[1].rect.left);
     // The next measure clears them.
     Measure(text);
     EXPECT_TRUE(drawer.HotAreas().empty());
@@ -211,25 +211,25 @@ TEST_F(HtmlDrawerInline, ResourceStrings)
     EXPECT_EQ("", drawer.LoadResStringLine(17099, 0));
     EXPECT_SIZE(Measure("Hello"), Measure("<string idres=17002>"), "a string resource is a text run");
     // A missing string takes no room: what is left is one empty line of the font's height.
-    const int emptyLine = skintest::Metrics(canvas.dc()).tmHeight + 2;
+    const int emptyLine = skintest::Metrics(canvas.Dc()).tmHeight + 2;
     EXPECT_SIZE(SIZE({2, emptyLine}), Measure("<string idres=17099>"), "a missing string");
 }
 
 TEST_F(HtmlDrawerInline, BitmapByHandleWithShadow)
 {
     DibCanvas image(10, 10, RGB(255, 0, 0));
-    HBITMAP hBitmap = CreateCompatibleBitmap(canvas.dc(), 10, 10);
+    HBITMAP hBitmap = CreateCompatibleBitmap(canvas.Dc(), 10, 10);
     {
         HDC hDC = CreateCompatibleDC(nullptr);
         HGDIOBJ hOld = SelectObject(hDC, hBitmap);
-        BitBlt(hDC, 0, 0, 10, 10, image.dc(), 0, 0, SRCCOPY);
+        BitBlt(hDC, 0, 0, 10, 10, image.Dc(), 0, 0, SRCCOPY);
         SelectObject(hDC, hOld);
         DeleteDC(hDC);
     }
     const std::string handle = std::to_string(reinterpret_cast<UINT_PTR>(hBitmap));
     const std::string plain = "<bmp handle=" + handle + ">";
     EXPECT_SIZE(SIZE({12, 12}), Measure(plain), "a 10 x 10 bitmap");
-    drawer.Draw(canvas.dc(), plain.c_str(), 0, 0, 12, 12);
+    drawer.Draw(canvas.Dc(), plain.c_str(), 0, 0, 12, 12);
     EXPECT_EQ(RGB(255, 0, 0), canvas.At(5, 5));
     EXPECT_EQ(kWhite, canvas.At(10, 5));
 
@@ -239,14 +239,14 @@ TEST_F(HtmlDrawerInline, BitmapByHandleWithShadow)
     const std::string shadowed = "<bmp handle=" + handle + " style=s>";
     EXPECT_SIZE(SIZE({16, 16}), Measure(shadowed), "a shadowed bitmap");
     canvas.Fill(kWhite);
-    drawer.Draw(canvas.dc(), shadowed.c_str(), 0, 0, 16, 16);
+    drawer.Draw(canvas.Dc(), shadowed.c_str(), 0, 0, 16, 16);
     EXPECT_EQ(RGB(255, 0, 0), canvas.At(5, 5));
     EXPECT_NE(kWhite, canvas.At(11, 8)) << "the blurred shadow right of the image";
     EXPECT_EQ(kWhite, canvas.At(15, 1));
     EXPECT_TRUE(GetObjectType(hBitmap) == OBJ_BITMAP) << "a bitmap given by handle is not deleted";
     DeleteObject(hBitmap);
 
-    const int emptyLine = skintest::Metrics(canvas.dc()).tmHeight + 2;
+    const int emptyLine = skintest::Metrics(canvas.Dc()).tmHeight + 2;
     EXPECT_SIZE(SIZE({2, emptyLine}), Measure("<bmp file=z:\\no\\such.bmp><icon idres=9999>"),
                 "images that do not load take no room");
 }

@@ -21,7 +21,7 @@ protected:
     {
         HtmlStyle style;
         drawer.ResetStyle(style);
-        drawer.ApplyStyleText(canvas.dc(), body, style);
+        drawer.ApplyStyleText(canvas.Dc(), body, style);
         return style;
     }
     std::string Rule(const char* name)
@@ -34,14 +34,14 @@ protected:
 
 TEST_F(HtmlStyleSheet, LengthsAt96Dpi)
 {
-    ASSERT_EQ(96, GetDeviceCaps(canvas.dc(), LOGPIXELSY)) << "the table below assumes 96 DPI";
+    ASSERT_EQ(96, GetDeviceCaps(canvas.Dc(), LOGPIXELSY)) << "the table below assumes 96 DPI";
     // A font of known metrics for the units that depend on it.
     HFONT hFont = CreateFontA(20, 0, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Verdana");
-    HGDIOBJ hOld = SelectObject(canvas.dc(), hFont);
+    HGDIOBJ hOld = SelectObject(canvas.Dc(), hFont);
     TEXTMETRICA tm = {};
-    GetTextMetricsA(canvas.dc(), &tm);
+    GetTextMetricsA(canvas.Dc(), &tm);
     SIZE x = {};
-    GetTextExtentPoint32A(canvas.dc(), "x", 1, &x);
+    GetTextExtentPoint32A(canvas.Dc(), "x", 1, &x);
 
     struct Case { const char* value; int base; bool html; int expected; };
     const Case cases[] = {
@@ -75,14 +75,14 @@ TEST_F(HtmlStyleSheet, LengthsAt96Dpi)
         {"99999999999%", 1000, false, htmltext::kLimit},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.expected, drawer.ParseLength(canvas.dc(), c.value, c.base, c.html))
+        EXPECT_EQ(c.expected, drawer.ParseLength(canvas.Dc(), c.value, c.base, c.html))
             << "ParseLength(\"" << c.value << "\", " << c.base << ", " << c.html << ")";
 
-    EXPECT_EQ(15, drawer.ParseBorderWidth(canvas.dc(), "thin", 20));
-    EXPECT_EQ(25, drawer.ParseBorderWidth(canvas.dc(), "thick", 20));
-    EXPECT_EQ(20, drawer.ParseBorderWidth(canvas.dc(), "medium", 20));
-    EXPECT_EQ(4, drawer.ParseBorderWidth(canvas.dc(), "4px", 20));
-    SelectObject(canvas.dc(), hOld);
+    EXPECT_EQ(15, drawer.ParseBorderWidth(canvas.Dc(), "thin", 20));
+    EXPECT_EQ(25, drawer.ParseBorderWidth(canvas.Dc(), "thick", 20));
+    EXPECT_EQ(20, drawer.ParseBorderWidth(canvas.Dc(), "medium", 20));
+    EXPECT_EQ(4, drawer.ParseBorderWidth(canvas.Dc(), "4px", 20));
+    SelectObject(canvas.Dc(), hOld);
     DeleteObject(hFont);
 }
 
@@ -110,12 +110,12 @@ TEST_F(HtmlStyleSheet, Colours)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, drawer.ParseColor(c.value, keep)) << "ParseColor(\"" << c.value << "\")";
-    EXPECT_EQ(RGB(1, 1, 1), drawer.ParseBackgroundEffect(canvas.dc(), "", RGB(1, 1, 1)));
+    EXPECT_EQ(RGB(1, 1, 1), drawer.ParseBackgroundEffect(canvas.Dc(), "", RGB(1, 1, 1)));
     const char* const effects[] = {"transparent", "solid", "hgradient", "vgradient", "hcgradient",
                                    "vcgradient", "3hgradient", "3vgradient"};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(i - 1, drawer.ParseBackgroundEffect(canvas.dc(), effects[i], 99)) << effects[i];
-    EXPECT_EQ(4, drawer.ParseBackgroundEffect(canvas.dc(), "4", 99));
+        EXPECT_EQ(i - 1, drawer.ParseBackgroundEffect(canvas.Dc(), effects[i], 99)) << effects[i];
+    EXPECT_EQ(4, drawer.ParseBackgroundEffect(canvas.Dc(), "4", 99));
 }
 
 TEST_F(HtmlStyleSheet, ColourMapHoldsTheNamedAndTheSystemColours)
@@ -202,9 +202,9 @@ TEST_F(HtmlStyleSheet, Declarations)
     EXPECT_EQ(1, style.overline);
     EXPECT_EQ(0, style.strikeOut);
     style.strikeOut = 1;
-    drawer.ApplyStyleText(canvas.dc(), "text-decoration:none", style);
+    drawer.ApplyStyleText(canvas.Dc(), "text-decoration:none", style);
     EXPECT_EQ(0, style.underline + style.overline + style.strikeOut);
-    drawer.ApplyStyleText(canvas.dc(), "text-decoration:line-through,underline", style);
+    drawer.ApplyStyleText(canvas.Dc(), "text-decoration:line-through,underline", style);
     EXPECT_EQ(1, style.strikeOut);
     EXPECT_EQ(1, style.underline);
 
@@ -234,11 +234,11 @@ TEST_F(HtmlStyleSheet, Declarations)
     EXPECT_EQ(RGB(0, 0, 0), style.textColor);
     // A name without a colon has an empty value. ("a:;b" would read "b" as a's value: blanks
     // and semicolons after the colon are skipped; and a name runs up to a blank or a colon.)
-    drawer.ApplyStyleText(canvas.dc(), "color ; text-align ; font-family:", style);
+    drawer.ApplyStyleText(canvas.Dc(), "color ; text-align ; font-family:", style);
     EXPECT_EQ(0, style.textAlign);
     EXPECT_EQ("Verdana", style.face);
     // An unclosed quote gives an empty value.
-    drawer.ApplyStyleText(canvas.dc(), "font-family:\"Arial", style);
+    drawer.ApplyStyleText(canvas.Dc(), "font-family:\"Arial", style);
     EXPECT_EQ("Verdana", style.face);
 }
 

@@ -24,10 +24,10 @@ protected:
     HtmlDrawer drawer;
     DibCanvas canvas{600, 400};
 
-    SIZE Measure(const std::string& text) { return drawer.Measure(canvas.dc(), text.c_str()); }
+    SIZE Measure(const std::string& text) { return drawer.Measure(canvas.Dc(), text.c_str()); }
     // A cell's outer width with the reset cell padding (margins 2 + 2) and no border.
-    int Outer(const char* text) { return Extent(canvas.dc(), text).cx + 4; }
-    int LineHeight() { return Extent(canvas.dc(), "x").cy; }
+    int Outer(const char* text) { return Extent(canvas.Dc(), text).cx + 4; }
+    int LineHeight() { return Extent(canvas.Dc(), "x").cy; }
     std::vector<int> Widths(size_t table = 0) { return drawer.TableColumnWidths(table); }
     std::vector<int> Heights(size_t table = 0) { return drawer.TableRowHeights(table); }
 };
@@ -75,10 +75,10 @@ TEST_F(HtmlTable, PercentageWidth)
     const std::string table = "<table width=50% border=1 bordercolor=red><tr><td>ab</td></tr></table>";
     const SIZE size = Measure(table);
     // Content: the cell's outer width (text + 4 + 2 for the border) plus 2 x the border.
-    const int content = Extent(canvas.dc(), "ab").cx + 4 + 2 + 2;
+    const int content = Extent(canvas.Dc(), "ab").cx + 4 + 2 + 2;
     EXPECT_EQ(2 * content + 2, size.cx) << "measured: twice its content";
     // Drawn into 400 pixels (the rectangle ends one before `right`): half of them.
-    drawer.Draw(canvas.dc(), table.c_str(), 0, 0, 401, 300);
+    drawer.Draw(canvas.Dc(), table.c_str(), 0, 0, 401, 300);
     const int y = 2;
     EXPECT_EQ(kRed, canvas.At(0, y)) << "left side of the table frame";
     EXPECT_EQ(kRed, canvas.At(200, y)) << "right side at half the width";
@@ -109,11 +109,11 @@ TEST_F(HtmlTable, StylesOfTheSheetApplyAndOuterTextStylesDoNot)
     skintest::FontSpec bold;
     bold.weight = 700;
     Measure("<i>x<table><tr><td>Word</td></tr></table>");
-    EXPECT_EQ(std::vector<int>({Extent(canvas.dc(), "Word", bold).cx + 4}), Widths());
+    EXPECT_EQ(std::vector<int>({Extent(canvas.Dc(), "Word", bold).cx + 4}), Widths());
 
     drawer.SetStyleSheet("body {font-size:10pt; font-family:verdana} td {margin-left:10px}");
     Measure("<table><tr><td>Word</td></tr></table>");
-    EXPECT_EQ(std::vector<int>({Extent(canvas.dc(), "Word").cx + 12}), Widths());
+    EXPECT_EQ(std::vector<int>({Extent(canvas.Dc(), "Word").cx + 12}), Widths());
 }
 
 TEST_F(HtmlTable, NestedTableInsideACell)
@@ -123,7 +123,7 @@ TEST_F(HtmlTable, NestedTableInsideACell)
                              "</td></tr></table>after";
     const SIZE size = Measure(text);
     ASSERT_EQ(2u, drawer.TableCount());
-    const int inner = Extent(canvas.dc(), "in").cx + 6 + Extent(canvas.dc(), "ner").cx + 6 + 2;
+    const int inner = Extent(canvas.Dc(), "in").cx + 6 + Extent(canvas.Dc(), "ner").cx + 6 + 2;
     EXPECT_EQ(inner, drawer.TableColumnWidths(1)[0] + drawer.TableColumnWidths(1)[1] + 2);
     EXPECT_EQ(std::vector<int>({Outer("left"), inner + 4}), Widths(0));
     const int innerHeight = LineHeight() + 6 + 2;
@@ -131,7 +131,7 @@ TEST_F(HtmlTable, NestedTableInsideACell)
     EXPECT_EQ(innerHeight + 4 + LineHeight() + 2, size.cy) << "the text after the table below it";
 
     // Drawn: the inner table's frame lies inside the outer cell's box.
-    drawer.Draw(canvas.dc(), text.c_str(), 0, 0, size.cx, size.cy);
+    drawer.Draw(canvas.Dc(), text.c_str(), 0, 0, size.cx, size.cy);
     // Outer column 0 (plus the one spare pixel of the drawing rectangle, which the first
     // column takes), then the cell padding.
     const int cellLeft = Widths(0)[0] + 1 + 2;
@@ -143,7 +143,7 @@ TEST_F(HtmlTable, BackgroundsAreFilled)
 {
     const std::string solid = "<table width=100 bgcolor=red><tr><td></td></tr></table>";
     const SIZE size = Measure(solid);
-    drawer.Draw(canvas.dc(), solid.c_str(), 0, 0, size.cx + 200, size.cy);
+    drawer.Draw(canvas.Dc(), solid.c_str(), 0, 0, size.cx + 200, size.cy);
     EXPECT_EQ(kRed, canvas.At(50, 1));
     EXPECT_EQ(kRed, canvas.At(99, 1));
     EXPECT_EQ(kWhite, canvas.At(101, 1));
@@ -152,7 +152,7 @@ TEST_F(HtmlTable, BackgroundsAreFilled)
     const std::string gradient =
         "<table width=128 bgcolor=red bgendcolor=blue bgeffect=hgradient><tr><td></td></tr></table>";
     Measure(gradient);
-    drawer.Draw(canvas.dc(), gradient.c_str(), 0, 0, 400, 100);
+    drawer.Draw(canvas.Dc(), gradient.c_str(), 0, 0, 400, 100);
     EXPECT_EQ(kRed, canvas.At(0, 1));
     EXPECT_EQ(RGB((255 * 32) >> 6, 0, (255 * 32) >> 6), canvas.At(64, 1)) << "band 32 of 64";
 }
@@ -161,7 +161,7 @@ TEST_F(HtmlTable, RowSpanPositionsWidenTheGrid)
 {
     // The second row's cells sit right of the first row's spanning cell: three columns.
     const std::string text = "<table><tr><td rowspan=2>a</td></tr><tr><td>b</td><td>cc</td></tr></table>";
-    EXPECT_EQ(3, drawer.CountTableGrid(canvas.dc(), text).cx);
+    EXPECT_EQ(3, drawer.CountTableGrid(canvas.Dc(), text).cx);
     Measure(text);
     EXPECT_EQ(std::vector<int>({Outer("a"), Outer("b"), Outer("cc")}), Widths());
 }
@@ -169,7 +169,7 @@ TEST_F(HtmlTable, RowSpanPositionsWidenTheGrid)
 TEST_F(HtmlTable, RowWithoutClosingTagCounts)
 {
     const std::string text = "<table><tr><td>a</td><td>bb</td><tr><td>c</td></tr></table>";
-    const SIZE grid = drawer.CountTableGrid(canvas.dc(), text);
+    const SIZE grid = drawer.CountTableGrid(canvas.Dc(), text);
     EXPECT_EQ(2, grid.cx);
     EXPECT_EQ(2, grid.cy);
     Measure(text);
@@ -208,14 +208,14 @@ TEST_F(HtmlTable, DeepNestingIsCappedAndDrawingWithoutMeasureIsSafe)
     const SIZE size = Measure(text);
     EXPECT_EQ(size_t(HtmlDrawer::kMaxTableDepth), drawer.TableCount());
     EXPECT_GT(size.cx, 2);
-    drawer.Draw(canvas.dc(), text.c_str(), 0, 0, 600, 400);
+    drawer.Draw(canvas.Dc(), text.c_str(), 0, 0, 600, 400);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 
     // Drawing another text than the one measured finds tables and lines that do not fit it.
     Measure("plain");
-    drawer.Draw(canvas.dc(), text.c_str(), 0, 0, 600, 400);
+    drawer.Draw(canvas.Dc(), text.c_str(), 0, 0, 600, 400);
     Measure("<table><tr><td>a</td></tr></table>");
-    drawer.Draw(canvas.dc(), "<table><tr><td>a</td><td>b</td></tr><tr><td colspan=3>c</td></tr></table>",
+    drawer.Draw(canvas.Dc(), "<table><tr><td>a</td><td>b</td></tr><tr><td colspan=3>c</td></tr></table>",
                 0, 0, 600, 400);
     SUCCEED();
 }
@@ -226,7 +226,7 @@ TEST_F(HtmlTable, EmptyGridHasNoSize)
     EXPECT_EQ(2, Measure("<table><tr></tr></table>").cx);
     EXPECT_EQ(0u, Widths().size());
     // An empty table ends at its own "/table": the text after it is still drawn.
-    const SIZE after = Extent(canvas.dc(), "after");
+    const SIZE after = Extent(canvas.Dc(), "after");
     const SIZE size = Measure("<table></table>after");
     EXPECT_EQ(after.cx + 2, size.cx);
     EXPECT_EQ(after.cy + 2, size.cy);
