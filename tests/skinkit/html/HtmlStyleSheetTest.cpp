@@ -190,6 +190,10 @@ TEST_F(HtmlStyleSheet, Declarations)
     HtmlStyle style = Applied("Color: BLUE");
     EXPECT_EQ(RGB(0, 0, 255), style.textColor) << "bodies are lower-cased before parsing";
 
+    style = Applied("color: red ; font-size: 10pt ;");
+    EXPECT_EQ(RGB(255, 0, 0), style.textColor) << "blanks before the ';' are not part of the value";
+    EXPECT_EQ(13, style.fontSize);
+
     style = Applied("background-color: transparent");
     EXPECT_EQ(1, style.bkMode);
     EXPECT_EQ(RGB(255, 255, 255), style.bkColor);
