@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 using skintest::DibCanvas;
 using skintest::Extent;
@@ -261,4 +262,49 @@ TEST(HtmlDrawer, SettingsOfANewDrawer)
     drawer.SetShadow(4, 4, 0, 1, 7, 7);
     EXPECT_EQ(RGB(255, 255, 255), drawer.ShadowColor());
     EXPECT_EQ(17u, drawer.StyleRuleCount());
+}
+
+TEST_F(HtmlDrawerInline, ImageStripCellsAndIconsByHandle)
+{
+    // A strip of two 10 x 10 cells: red, then blue.
+    const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255);
+    std::vector<COLORREF> colours(20 * 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            colours[size_t(y * 20 + x)] = x < 10 ? red : blue;
+    HBITMAP hStrip = skintest::MakeBitmap32(20, 10, colours.data());
+    const std::string strip = "<ilst handle=" + std::to_string(reinterpret_cast<UINT_PTR>(hStrip)) +
+                              " cx=10 cy=10 index=";
+    EXPECT_SIZE(SIZE({12, 12}), Measure(strip + "1>"), "one cell of the strip");
+    drawer.Draw(canvas.Dc(), (strip + "1>").c_str(), 0, 0, 12, 12);
+    EXPECT_EQ(blue, canvas.At(5, 5));
+    const int emptyLine = skintest::Metrics(canvas.Dc()).tmHeight + 2;
+    EXPECT_SIZE(SIZE({2, emptyLine}), Measure(strip + "2>"), "an index past the strip draws nothing");
+    DeleteObject(hStrip);
+
+    // An icon by handle: its own size, its mask keeps the destination.
+    std::vector<COLORREF> iconColours(16 * 16, RGB(0, 0, 0));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x)
+            iconColours[size_t(y * 16 + x)] = RGB(0, 255, 0);
+    BYTE maskBits[16 * 2];
+    for (int row = 0; row < 16; ++row) {
+        maskBits[row * 2] = 0x00;
+        maskBits[row * 2 + 1] = 0xFF;
+    }
+    ICONINFO info = {};
+    info.fIcon = TRUE;
+    info.hbmMask = CreateBitmap(16, 16, 1, 1, maskBits);
+    info.hbmColor = skintest::MakeBitmap32(16, 16, iconColours.data());
+    HICON hIcon = CreateIconIndirect(&info);
+    DeleteObject(info.hbmMask);
+    DeleteObject(info.hbmColor);
+    ASSERT_NE(nullptr, hIcon);
+    const std::string icon = "<icon handle=" + std::to_string(reinterpret_cast<UINT_PTR>(hIcon)) + ">";
+    EXPECT_SIZE(SIZE({18, 18}), Measure(icon), "a 16 x 16 icon");
+    canvas.Fill(kWhite);
+    drawer.Draw(canvas.Dc(), icon.c_str(), 0, 0, 18, 18);
+    EXPECT_EQ(RGB(0, 255, 0), canvas.At(3, 8));
+    EXPECT_EQ(kWhite, canvas.At(12, 8));
+    DestroyIcon(hIcon);
 }
