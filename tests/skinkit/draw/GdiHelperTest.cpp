@@ -2,6 +2,7 @@
 // back from 32-bit DIB sections.
 #include "draw/GdiHelper.h"
 #include "harness/DibCanvas.h"
+#include "harness/TestIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -25,20 +26,14 @@ COLORREF Band(COLORREF c1, COLORREF c2, int i)
                (GetBValue(c1) * (64 - i) + GetBValue(c2) * i) >> 6);
 }
 
-// A bitmap of w x h compatible with the screen, filled by `colourAt`.
+// A 32-bit bitmap of w x h whose pixel (x, y) is colourAt(x, y).
 template <typename F> HBITMAP MakeBitmap(int w, int h, F colourAt)
 {
-    HDC hScreen = GetDC(nullptr);
-    HBITMAP hBitmap = CreateCompatibleBitmap(hScreen, w, h);
-    ReleaseDC(nullptr, hScreen);
-    HDC hDC = CreateCompatibleDC(nullptr);
-    HGDIOBJ hOld = SelectObject(hDC, hBitmap);
+    std::vector<COLORREF> colours(size_t(w) * size_t(h));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            SetPixel(hDC, x, y, colourAt(x, y));
-    SelectObject(hDC, hOld);
-    DeleteDC(hDC);
-    return hBitmap;
+            colours[size_t(y) * size_t(w) + size_t(x)] = colourAt(x, y);
+    return skintest::MakeBitmap32(w, h, colours.data());
 }
 
 // The 32-bit values of a DIB section made by the helper, bottom row first.
@@ -324,32 +319,9 @@ TEST(GdiHelper, BitmapWithMaskAndShadow)
     DeleteObject(hClear);
 }
 
-namespace
-{
-// A 16 x 16 icon: the left half opaque green, the right half transparent.
-HICON MakeHalfIcon()
-{
-    BYTE maskBits[16 * 2];
-    for (int row = 0; row < 16; ++row) {
-        maskBits[row * 2] = 0x00;      // columns 0..7: opaque
-        maskBits[row * 2 + 1] = 0xFF;  // columns 8..15: transparent
-    }
-    HBITMAP hMask = CreateBitmap(16, 16, 1, 1, maskBits);
-    HBITMAP hColour = MakeBitmap(16, 16, [](int x, int) { return x < 8 ? RGB(0, 255, 0) : RGB(0, 0, 0); });
-    ICONINFO info = {};
-    info.fIcon = TRUE;
-    info.hbmMask = hMask;
-    info.hbmColor = hColour;
-    HICON hIcon = CreateIconIndirect(&info);
-    DeleteObject(hMask);
-    DeleteObject(hColour);
-    return hIcon;
-}
-} // namespace
-
 TEST(GdiHelper, IconMaskIsBlackAndWhiteWhateverTheDestinationColours)
 {
-    HICON hIcon = MakeHalfIcon();
+    HICON hIcon = skintest::MakeLeftHalfIcon(kGreen);
     ASSERT_NE(nullptr, hIcon);
     const SIZE size = GdiHelper::GetIconSize(hIcon);
     EXPECT_EQ(16, size.cx);

@@ -4,6 +4,7 @@
 #include "html/HtmlTestFonts.h"
 #include "html/HtmlText.h"
 #include "harness/DibCanvas.h"
+#include "harness/TestIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -283,22 +284,7 @@ TEST_F(HtmlDrawerInline, ImageStripCellsAndIconsByHandle)
     DeleteObject(hStrip);
 
     // An icon by handle: its own size, its mask keeps the destination.
-    std::vector<COLORREF> iconColours(16 * 16, RGB(0, 0, 0));
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 8; ++x)
-            iconColours[size_t(y * 16 + x)] = RGB(0, 255, 0);
-    BYTE maskBits[16 * 2];
-    for (int row = 0; row < 16; ++row) {
-        maskBits[row * 2] = 0x00;
-        maskBits[row * 2 + 1] = 0xFF;
-    }
-    ICONINFO info = {};
-    info.fIcon = TRUE;
-    info.hbmMask = CreateBitmap(16, 16, 1, 1, maskBits);
-    info.hbmColor = skintest::MakeBitmap32(16, 16, iconColours.data());
-    HICON hIcon = CreateIconIndirect(&info);
-    DeleteObject(info.hbmMask);
-    DeleteObject(info.hbmColor);
+    HICON hIcon = skintest::MakeLeftHalfIcon(RGB(0, 255, 0));
     ASSERT_NE(nullptr, hIcon);
     const std::string icon = "<icon handle=" + std::to_string(reinterpret_cast<UINT_PTR>(hIcon)) + ">";
     EXPECT_SIZE(SIZE({18, 18}), Measure(icon), "a 16 x 16 icon");
