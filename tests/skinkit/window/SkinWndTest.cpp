@@ -277,6 +277,23 @@ TEST_F(SkinnedDialog, ColourMessagesAndChildRemoval)
     EXPECT_EQ(0, frame->RemoveChild(button1));
 }
 
+TEST_F(SkinnedDialog, ReapplyingASkinRebindsTheSameHandlers)
+{
+    SkinWnd* frame = AttachFrame();
+    SkinWnd* handler = GetSkinManager().FindChildWnd(button1);
+    ASSERT_NE(nullptr, handler);
+    SkinObject* button = GetSkinManager().GetDataStore()->FindObjectByType(SkinTypeButton);
+    EXPECT_EQ(button, handler->GetSkinObject());
+    handler->SetSkinObject(nullptr);
+
+    SkinObject frameObject(SkinTypeFrameWnd);
+    EXPECT_EQ(nullptr, frame->ApplySkin(&frameObject));
+    EXPECT_EQ(handler, GetSkinManager().FindChildWnd(button1)) << "no new handler";
+    EXPECT_EQ(2, g_handlersAlive);
+    EXPECT_EQ(button, handler->GetSkinObject()) << "bound again";
+    EXPECT_EQ(&frameObject, frame->ApplySkin(nullptr));
+}
+
 // A handler that cannot subclass its window must not stay registered for the handle.
 TEST_F(SkinnedDialog, RefusedAttachLeavesNoHandlerBehind)
 {
