@@ -4,6 +4,7 @@
 
 #include "core/SkinManager.h"
 #include "data/SkinDataStore.h"
+#include "data/types/ButtonSkinObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +293,32 @@ TEST_F(SkinnedDialog, ReapplyingASkinRebindsTheSameHandlers)
     EXPECT_EQ(2, g_handlersAlive);
     EXPECT_EQ(button, handler->GetSkinObject()) << "bound again";
     EXPECT_EQ(&frameObject, frame->ApplySkin(nullptr));
+}
+
+// A control with an object of its own under the frame's object (same type, same control id) is
+// drawn from it; the others from the skin's first object of their type.
+TEST_F(SkinnedDialog, ControlObjectsByControlId)
+{
+    HWND button2 = Make("Button", BS_PUSHBUTTON, dialog, 1003);
+    SkinObject frameObject(SkinTypeFrameWnd);
+    std::unique_ptr<SkinObject> own(new ButtonSkinObject);
+    own->SetName("OK button");
+    own->SetControlId(1001);
+    SkinObject* ownObject = own.get();
+    ASSERT_EQ(1, frameObject.AddChild(own));
+    EXPECT_EQ(ownObject, FindControlObjectById(&frameObject, 1001, SkinTypeButton));
+    EXPECT_EQ(nullptr, FindControlObjectById(&frameObject, 1001, SkinTypeStatic));
+    EXPECT_EQ(nullptr, FindControlObjectById(&frameObject, 1003, SkinTypeButton));
+    EXPECT_EQ(nullptr, FindControlObjectById(nullptr, 1001, SkinTypeButton));
+
+    auto* frame = new TestHandler;
+    ASSERT_EQ(1, GetSkinManager().AddSkinWnd(frame, dialog));
+    frame->ApplySkin(&frameObject);
+    frame->Attach(dialog);
+    EXPECT_EQ(ownObject, GetSkinManager().FindChildWnd(button1)->GetSkinObject());
+    EXPECT_EQ(GetSkinManager().GetDataStore()->FindObjectByType(SkinTypeButton),
+              GetSkinManager().FindChildWnd(button2)->GetSkinObject());
+    EXPECT_EQ(1, GetSkinManager().DetachWindow(dialog, 0));
 }
 
 // A handler that cannot subclass its window must not stay registered for the handle.
