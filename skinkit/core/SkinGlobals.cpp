@@ -9,7 +9,9 @@
 
 #include "core/ApiRedirection.h"
 #include "core/SkinLibraryState.h"
+#include "core/SkinManager.h"
 #include "window/CustomSB.h"
+#include "window/SkinTooltipWnd.h"
 
 #include <cstring>
 
@@ -30,6 +32,12 @@ SkinHookMap g_skinHooksB SKIN_STATIC_ORDER;
 std::map<DWORD, DWORD> g_skinErrors SKIN_STATIC_ORDER;
 std::map<DWORD, LibraryObjectRecord*> g_skinDataBlocks SKIN_STATIC_ORDER;
 
+// 2. The skin manager: its window and class maps, an empty store, its lock, the class rows.
+SkinManager g_skinManager SKIN_STATIC_ORDER;
+
+// 3. The tooltip window object: its default Tooltip object and its rich-text drawer (no window).
+SkinTooltipWnd g_skinTooltip SKIN_STATIC_ORDER;
+
 // 4. The real scroll-bar entry points, read from the import table, and the address through which
 // the custom scroll bars reach the real EnableScrollBar.
 const RealScrollBarEntry g_realScrollBarEntry SKIN_STATIC_ORDER;
@@ -43,6 +51,16 @@ SkinLibraryState GetSkinLibraryState()
     return SkinLibraryState{g_nSkinInitialised, g_bSkinTornDown, g_hSkinModule,
                             g_skinLibraryLock,  g_skinHooksA,    g_skinHooksB,
                             g_skinErrors,       g_szSkinErrorText, g_skinDataBlocks};
+}
+
+SkinManager& GetSkinManager()
+{
+    return g_skinManager;
+}
+
+SkinTooltipWnd& GetSkinTooltip()
+{
+    return g_skinTooltip;
 }
 
 const RealScrollBarEntry& GetRealScrollBarEntry()
@@ -124,9 +142,11 @@ void ExitSkinLibrary()
     }
 
     CheckSkinLibrary();
+    g_skinTooltip.Destroy();
     const HINSTANCE hModule = g_hSkinModule ? g_hSkinModule : GetModuleHandleA(nullptr);
-    UnregisterClassA("VeneerkitTooltip32", hModule);
+    UnregisterClassA(kSkinTooltipClassName, hModule);
     UnregisterClassA("VeneerkitPopupMenuWnd", hModule);
     RemoveApiRedirection();
+    g_skinManager.Reset();
     ReleaseDataBlocks();
 }
