@@ -21,9 +21,13 @@ inline DWORD CountOpenHandles()
 
 // A process keeps a handle from its first named object, its first debugger output and its first
 // key under HKEY_CURRENT_USER on (the folder of named objects, the debugger output's mutex, the
-// user's root key). Taken before a first count, they are not mistaken for handles left over.
+// user's root key), and Wine's user32 two from its first read of a mouse setting (the mouse
+// settings' keys, read when a window first tracks the mouse). Taken before a first count, they
+// are not mistaken for handles left over.
 inline void TakeFirstUseHandles()
 {
+    UINT hoverTime = 0;
+    SystemParametersInfoA(SPI_GETMOUSEHOVERTIME, 0, &hoverTime, 0);
     HANDLE named = CreateMutexA(nullptr, FALSE, "testsupport_first_use");
     if (named) CloseHandle(named);
     OutputDebugStringA("counting handles\n");
