@@ -108,6 +108,7 @@ TEST(SpreadSheet, TextLinesAsTheyStand)
 {
     TempDir dir;
     const std::string longLine(5000, 'x');  // longer than the reader's buffer
+    const std::string crAtBufferEnd(4095, 'y');  // its CR ends the first 4096 bytes, LF starts the next
     const struct { std::string bytes; std::vector<std::string> rows; } cases[] = {
         {"MAC,A\r\n001122334455,a\r\n", {"MAC,A", "001122334455,a"}},
         {"MAC,A\n001122334455,a\n", {"MAC,A", "001122334455,a"}},
@@ -116,6 +117,7 @@ TEST(SpreadSheet, TextLinesAsTheyStand)
         {"MAC\rA\n", {"MAC\rA"}},
         {"\"MAC,A\"\n\"\n", {"MAC,A", "\""}},
         {longLine + "\n" + longLine, {longLine, longLine}},
+        {crAtBufferEnd + "\r\nz", {crAtBufferEnd, "z"}},
         {"", {}},
     };
     for (const auto& c : cases) {
