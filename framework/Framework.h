@@ -1,14 +1,21 @@
-// The layer in one include: windows, dialogs, message maps, controls, strings, message boxes,
-// drawing.
+// The layer in one include: the application, windows, dialogs, message maps, controls, the
+// system's choosers, strings, message boxes, drawing.
 #pragma once
 
 #include "Bitmap.h"
+#include "Button.h"
 #include "CString.h"
 #include "ClientDC.h"
+#include "ComboBox.h"
 #include "DataExchange.h"
 #include "DC.h"
 #include "Dialog.h"
+#include "Edit.h"
+#include "FileDialog.h"
+#include "FolderBrowser.h"
 #include "Font.h"
+#include "ListBox.h"
+#include "Menu.h"
 #include "MessageBox.h"
 #include "MessageMap.h"
 #include "Module.h"
@@ -20,5 +27,6 @@
 #include "Rgn.h"
 #include "RuntimeClass.h"
 #include "Size.h"
+#include "WinApp.h"
 #include "WindowMessageEntries.h"
 #include "Wnd.h"

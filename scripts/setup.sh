@@ -9,7 +9,7 @@ deps="$top/.deps"
 packages=(
   cmake ninja-build dpkg-dev locales
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
-  googletest xvfb python3-xlwt
+  googletest xvfb python3-xlwt imagemagick x11-utils
   wine wine32:i386
 )
 

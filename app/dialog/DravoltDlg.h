@@ -1,13 +1,24 @@
-// CDravoltDlg: the main dialog. Here: the one instance and the services through which the
-// engine reports to the user while a job runs (progress bar, status text, repaint, focus).
+// CDravoltDlg: the main dialog, on the skinned frame (whose skin buttons call its Reset and
+// Browse handlers). It owns the conversion engine, keeps every input the user
+// gives in members, and switches the input controls on and off by mode and input method. Its
+// services let the engine report to the user while a job runs (progress bar, status text,
+// repaint, focus).
 #pragma once
 
-#include "Dialog.h"
+#include "AutoP.h"
+#include "BitComboBox.h"
+#include "Button.h"
+#include "CString.h"
+#include "ComboBox.h"
+#include "DlgBase.h"
+#include "Edit.h"
+#include "ListBox.h"
 #include "ProgressCtrl.h"
+#include "StringEx.h"
 
 #include <string>
 
-class CDravoltDlg : public CDialog
+class CDravoltDlg : public CDlgBase
 {
 public:
     explicit CDravoltDlg(CWnd* pParent = nullptr);
@@ -33,10 +44,82 @@ public:
     // The template edit takes the focus (after a template error).
     void FocusTemplateEdit();
 
+    // bSave: the six texts from their edits into the members; else the members into the edits
+    // (which also limits the key to 16 characters and the range ends to 12). Returns TRUE.
+    BOOL ExchangeMembers(bool bSave);
+    // Mode 4's MAC inputs on (Manual first) or off (emptied, Device Type back unless mode 5).
+    void EnableMacInputs(bool bOn);
+    // Manual: the range and listing edits; File Import: the worksheet edit and its Browse.
+    void SetInputMethod(bool bFileImport);
+    // The Device Type list becomes the nCount texts of the table; the first is selected.
+    void FillDeviceTypes(const std::string* pTable, int nCount);
+    // Shows m_nFileCount beside the MAC inputs.
+    void UpdateCountLabel();
+    static std::string GetDefaultDestPath();
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    // Enter never closes the dialog.
+    void OnOK() override;
+
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    HCURSOR OnQueryDragIcon();
+    HBRUSH OnCtlColor(HDC hDC, CWnd* pWnd, UINT nCtlColor);
+    void OnSize(UINT nType, int cx, int cy);
+
+    void OnCbnSelchangeMode();
+    void OnCbnSelchangeCsvSwitch();
+    void OnCsvSwitchCommand();
+    void OnBnClickedManual();
+    void OnBnClickedFileImport();
+    // Also called by the frame's skin buttons: Browse (codes 13, 14) and Reset (10).
+    void OnBnClickedBrowseTemplate() override;
+    void OnBnClickedBrowseDest() override;
+    void OnBnClickedClear() override;
+    void OnBnClickedTest();
+
+    // Empties the listing edit as typing would: the edit notifies its change.
+    void EmptyListing();
+    // Empties the listing, the range texts and the counts, and shows the count.
+    void ClearMacInputs();
+    void EnableItem(int nID, BOOL bEnable);
+
+    CBitComboBox m_cbMode;
+    CBitComboBox m_cbDeviceType;
+    CBitComboBox m_cbSpare;
+    CEdit m_edListing;
+    CComboBox m_cbCsvSwitch;
+    CListBox m_lbRows;
+    CButton m_rbManual;
+    CButton m_rbFileImport;
+
+    // The six texts, each bound to its edit by data exchange and mirrored in a standard string
+    // that all logic reads and writes (ExchangeMembers keeps the two in step).
+    CString m_csAesKey, m_csWorksheetPath, m_csTemplatePath, m_csDestPath, m_csMacStart, m_csMacEnd;
+    std::string m_strAesKey, m_strWorksheetPath, m_strTemplatePath, m_strDestPath, m_strMacStart,
+        m_strMacEnd;
+
+    int m_nFileCount;     // files of the next mode 4 job
+    int m_bFileImport;    // the input method the engine reports back after a job
+    int m_nRangeStart;
+    int m_nRangeEnd;
+    int m_nRangeCount;
+    int m_nListCount;     // listed MACs outside the range
+    StringListEx m_lstListing;
+    StringListEx m_lstMac;
+    StringListEx m_lstImportRows;
+
+    AutoP m_engine;
+    bool m_bEncryptMode;  // mode 5 selected
     CProgressCtrl* m_pProgress;
     std::string m_strStatus;
+    HICON m_hIcon;
 
 private:
     static CDravoltDlg* s_pInstance;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -9,12 +9,19 @@
 #include "etltraceobject.h"
 #include "wsocket.h"
 
+//
+// Order between the subsystems' static objects: the support library's first (these), then the
+// skin toolkit's, then the dialog application's. GCC's init_priority fixes it across files
+// (lower numbers are built earlier and destroyed later): 1000 here, 2000 for the skin toolkit,
+// 3000 for the dialog application.
+#define ETL_STATIC_ORDER __attribute__((init_priority(1000)))
+
 namespace {
 
-_chGlobalObject<_chCriticalSection> g_vCriticalSection;
-_chGlobalObject<etlTrace> g_vTrace;
-_chGlobalObject<etlMsgSystem> g_vMsgSystem;
-_chGlobalObject<etlStorage> g_vStorage;
-_chGlobalObject<_chSocketStartup> g_vSocketStartup;
+_chGlobalObject<_chCriticalSection> g_vCriticalSection ETL_STATIC_ORDER;
+_chGlobalObject<etlTrace> g_vTrace ETL_STATIC_ORDER;
+_chGlobalObject<etlMsgSystem> g_vMsgSystem ETL_STATIC_ORDER;
+_chGlobalObject<etlStorage> g_vStorage ETL_STATIC_ORDER;
+_chGlobalObject<_chSocketStartup> g_vSocketStartup ETL_STATIC_ORDER;
 
 } // namespace

@@ -61,9 +61,9 @@ INT_PTR CDialog::DoModal()
     if (m_hWnd)
         return -1;
     HWND hOwner = ModalOwner();
-    const bool bOwnerDisabled = hOwner && IsWindowEnabled(hOwner);
+    const bool bOwnerDisabled = hOwner && ::IsWindowEnabled(hOwner);
     if (bOwnerDisabled)
-        EnableWindow(hOwner, FALSE);
+        ::EnableWindow(hOwner, FALSE);
 
     m_bModal = true;
     m_bContinueModal = true;  // before creation: OnInitDialog may end the dialog already
@@ -79,7 +79,7 @@ INT_PTR CDialog::DoModal()
                      SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The owner gets its input back before the dialog goes, so that it is the one activated.
     if (bOwnerDisabled)
-        EnableWindow(hOwner, TRUE);
+        ::EnableWindow(hOwner, TRUE);
     if (hOwner && m_hWnd && GetActiveWindow() == m_hWnd)
         SetActiveWindow(hOwner);
     if (m_hWnd)

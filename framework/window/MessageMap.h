@@ -62,6 +62,8 @@ protected:                                                   \
       } },
 
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
+#define ON_CBN_SELCHANGE(id, memberFxn) ON_CONTROL(CBN_SELCHANGE, id, memberFxn)
+#define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
 
 // The control's own notification, offered back to it by its parent: void handler(). A control
 // that handles it this way keeps it from the parent's map.
@@ -86,3 +88,47 @@ protected:                                                   \
           *pResult = static_cast<ThisClass*>(pWnd)->OnCreate(                        \
               reinterpret_cast<LPCREATESTRUCT>(lParam));                             \
       } },
+
+// WM_SYSCOMMAND: void OnSysCommand(UINT nID, LPARAM lParam).
+#define ON_WM_SYSCOMMAND()                                                           \
+    { WM_SYSCOMMAND, 0, 0, 0,                                                        \
+      [](CWnd* pWnd, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {               \
+          static_cast<ThisClass*>(pWnd)->OnSysCommand(static_cast<UINT>(wParam), lParam); \
+          *pResult = 0;                                                              \
+      } },
+
+// WM_DESTROY: void OnDestroy().
+#define ON_WM_DESTROY()                                                              \
+    { WM_DESTROY, 0, 0, 0,                                                           \
+      [](CWnd* pWnd, WPARAM, LPARAM, LRESULT* pResult) {                             \
+          static_cast<ThisClass*>(pWnd)->OnDestroy();                                \
+          *pResult = 0;                                                              \
+      } },
+
+// WM_QUERYDRAGICON: HCURSOR OnQueryDragIcon().
+#define ON_WM_QUERYDRAGICON()                                                        \
+    { WM_QUERYDRAGICON, 0, 0, 0,                                                     \
+      [](CWnd* pWnd, WPARAM, LPARAM, LRESULT* pResult) {                             \
+          *pResult = reinterpret_cast<LRESULT>(                                      \
+              static_cast<ThisClass*>(pWnd)->OnQueryDragIcon());                     \
+      } },
+
+// One colour request of a child: HBRUSH OnCtlColor(HDC hDC, CWnd* pChild, UINT nCtlColor),
+// nCtlColor a CTLCOLOR_ code.
+#define ON_CTLCOLOR_ENTRY(message, nCtlColor)                                        \
+    { (message), 0, 0, 0,                                                            \
+      [](CWnd* pWnd, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {               \
+          *pResult = reinterpret_cast<LRESULT>(static_cast<ThisClass*>(pWnd)->OnCtlColor( \
+              reinterpret_cast<HDC>(wParam), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), \
+              (nCtlColor)));                                                         \
+      } },
+
+// Every colour request of the window's children and of the window itself (WM_CTLCOLOR...).
+#define ON_WM_CTLCOLOR()                                                             \
+    ON_CTLCOLOR_ENTRY(WM_CTLCOLORMSGBOX, CTLCOLOR_MSGBOX)                            \
+    ON_CTLCOLOR_ENTRY(WM_CTLCOLOREDIT, CTLCOLOR_EDIT)                                \
+    ON_CTLCOLOR_ENTRY(WM_CTLCOLORLISTBOX, CTLCOLOR_LISTBOX)                          \
+    ON_CTLCOLOR_ENTRY(WM_CTLCOLORBTN, CTLCOLOR_BTN)                                  \
+    ON_CTLCOLOR_ENTRY(WM_CTLCOLORDLG, CTLCOLOR_DLG)                                  \
+    ON_CTLCOLOR_ENTRY(WM_CTLCOLORSCROLLBAR, CTLCOLOR_SCROLLBAR)                      \
+    ON_CTLCOLOR_ENTRY(WM_CTLCOLORSTATIC, CTLCOLOR_STATIC)

@@ -3,6 +3,7 @@
 // procedure sees it.
 #pragma once
 
+#include "Menu.h"
 #include "MessageMap.h"
 #include "RuntimeClass.h"
 
@@ -67,6 +68,11 @@ public:
     void UpdateWindow();
     BOOL RedrawWindow(const RECT* lpRectUpdate = nullptr, HRGN hrgnUpdate = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    BOOL EnableWindow(BOOL bEnable = TRUE);
+    BOOL IsWindowEnabled() const;
+    void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
+    // The window's system menu; its handle is null when the window has none.
+    CMenu GetSystemMenu(BOOL bRevert) const;
 
     // Geometry, style, region, capture and invalidation (WndGeometry.cpp).
     void GetClientRect(RECT* lpRect) const;
@@ -110,6 +116,12 @@ protected:
     virtual void PostNcDestroy();
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // Default handlers for the map entries of the same names: the previous procedure acts.
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnDestroy();
+    // The brush and colours the previous procedure chooses for the control.
+    HBRUSH OnCtlColor(HDC hDC, CWnd* pWnd, UINT nCtlColor);
 
     static const MessageMap* GetThisMessageMap();
     virtual const MessageMap* GetMessageMap() const;

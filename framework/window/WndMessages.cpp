@@ -177,6 +177,26 @@ int CWnd::OnCreate(LPCREATESTRUCT)
     return static_cast<int>(Default());
 }
 
+void CWnd::OnSysCommand(UINT, LPARAM)
+{
+    Default();
+}
+
+void CWnd::OnSize(UINT, int, int)
+{
+    Default();
+}
+
+void CWnd::OnDestroy()
+{
+    Default();
+}
+
+HBRUSH CWnd::OnCtlColor(HDC, CWnd*, UINT)
+{
+    return reinterpret_cast<HBRUSH>(Default());
+}
+
 const MessageMap* CWnd::GetThisMessageMap()
 {
     static const MessageMapEntry entries[] = {{0, 0, 0, 0, nullptr}};

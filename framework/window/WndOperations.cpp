@@ -61,3 +61,24 @@ BOOL CWnd::RedrawWindow(const RECT* lpRectUpdate, HRGN hrgnUpdate, UINT flags)
 {
     return m_hWnd ? ::RedrawWindow(m_hWnd, lpRectUpdate, hrgnUpdate, flags) : FALSE;
 }
+
+BOOL CWnd::EnableWindow(BOOL bEnable)
+{
+    return m_hWnd ? ::EnableWindow(m_hWnd, bEnable) : FALSE;
+}
+
+BOOL CWnd::IsWindowEnabled() const
+{
+    return m_hWnd ? ::IsWindowEnabled(m_hWnd) : FALSE;
+}
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
+{
+    if (m_hWnd)
+        ::MoveWindow(m_hWnd, x, y, nWidth, nHeight, bRepaint);
+}
+
+CMenu CWnd::GetSystemMenu(BOOL bRevert) const
+{
+    return CMenu(m_hWnd ? ::GetSystemMenu(m_hWnd, bRevert) : nullptr);
+}

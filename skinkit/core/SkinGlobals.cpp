@@ -10,6 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 
+// Order between the subsystems' static objects: the support library's first, then these, then
+// the dialog application's. GCC's init_priority fixes it across files (lower numbers are built
+// earlier and destroyed later): 1000 for the support library, 2000 here, 3000 for the dialog
+// application.
+#define SKIN_STATIC_ORDER __attribute__((init_priority(2000)))
+
 namespace
 {
 // Constant-initialised: valid before any constructor runs.
@@ -19,15 +25,15 @@ HINSTANCE g_hSkinModule = nullptr;
 char g_szSkinErrorText[51] = "";
 
 // 1. The lock, the two hook maps, the error map and the data-block map.
-SkinLock g_skinLibraryLock;
-SkinHookMap g_skinHooksA;
-SkinHookMap g_skinHooksB;
-std::map<DWORD, DWORD> g_skinErrors;
-std::map<DWORD, LibraryObjectRecord*> g_skinDataBlocks;
+SkinLock g_skinLibraryLock SKIN_STATIC_ORDER;
+SkinHookMap g_skinHooksA SKIN_STATIC_ORDER;
+SkinHookMap g_skinHooksB SKIN_STATIC_ORDER;
+std::map<DWORD, DWORD> g_skinErrors SKIN_STATIC_ORDER;
+std::map<DWORD, LibraryObjectRecord*> g_skinDataBlocks SKIN_STATIC_ORDER;
 
 // 4. The real scroll-bar entry points, read from the import table, and the address through which
 // the custom scroll bars reach the real EnableScrollBar.
-const RealScrollBarEntry g_realScrollBarEntry;
+const RealScrollBarEntry g_realScrollBarEntry SKIN_STATIC_ORDER;
 } // namespace
 
 EnableScrollBarProc g_pfnCustomSBRealEnableScrollBar = g_realScrollBarEntry.pfnEnableScrollBar;

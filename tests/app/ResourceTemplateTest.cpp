@@ -137,8 +137,9 @@ TEST(ResourceTemplate, MainDialogControls)
         EXPECT_EQ(e.className, pItem->className);
         EXPECT_EQ(e.styleBits, pItem->style & e.styleBits);
         EXPECT_EQ(e.visible, (pItem->style & WS_VISIBLE) != 0);
-        if (e.text)
+        if (e.text) {
             EXPECT_EQ(e.text, pItem->text);
+        }
     }
     // The two radio buttons form one group of their own.
     const DialogTemplateItem* pManual = FindItem(t, IDC_MANUAL);
@@ -146,8 +147,9 @@ TEST(ResourceTemplate, MainDialogControls)
     EXPECT_TRUE(pManual->style & WS_GROUP);
     // Every other label of the template is hidden: the frame draws the visible ones.
     for (const DialogTemplateItem& item : t.items) {
-        if (item.className == "Static" && (item.id & 0xFFFF) == 0xFFFF)
+        if (item.className == "Static" && (item.id & 0xFFFF) == 0xFFFF) {
             EXPECT_FALSE(item.style & WS_VISIBLE) << item.text;
+        }
     }
 }
 

@@ -138,4 +138,13 @@ Pixels CaptureClient(HWND hWnd)
     });
 }
 
+Pixels CaptureScreen(const RECT& rect)
+{
+    return PaintInto(rect.right - rect.left, rect.bottom - rect.top, [rect](HDC hdc) {
+        HDC hScreen = GetDC(nullptr);
+        BitBlt(hdc, 0, 0, rect.right - rect.left, rect.bottom - rect.top, hScreen, rect.left, rect.top, SRCCOPY);
+        ReleaseDC(nullptr, hScreen);
+    });
+}
+
 } // namespace testsupport

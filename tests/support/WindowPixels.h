@@ -40,6 +40,8 @@ Pixels CapturePrinted(HWND hWnd);
 // The client area as it is on the window's surface (copied from the window's device context),
 // children included; the window must be visible and painted.
 Pixels CaptureClient(HWND hWnd);
+// A rectangle of the screen as it is shown now (any process's windows).
+Pixels CaptureScreen(const RECT& rect);
 // What `draw` paints into a fresh 32-bit DC of the size (a DIB section, white at first).
 Pixels PaintWith(int width, int height, const std::function<void(HDC)>& draw);
 // Writes the pixels as a 24-bit .bmp file for a person to look at; false when it can't.

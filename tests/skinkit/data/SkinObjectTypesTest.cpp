@@ -4,15 +4,19 @@
 #include "data/types/AppSkinObjects.h"
 #include "data/types/BarSkinObjects.h"
 #include "data/types/ButtonSkinObjects.h"
+#include "data/types/CaptionPartObject.h"
 #include "data/types/DateSkinObjects.h"
 #include "data/types/FramedSkinObject.h"
 #include "data/types/ListSkinObjects.h"
 #include "data/types/RangeSkinObjects.h"
+#include "GdiObjects.h"
+#include "harness/TestImages.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -294,4 +298,46 @@ TEST(FramedSkinObject, SetRectResizesTheLayout)
             << "part " << i << ": " << part.left << "," << part.top << "," << part.right << "," << part.bottom;
     }
     EXPECT_EQ(0, plain.m_rect.left) << "the placement rectangle is not touched";
+}
+
+TEST(SkinObjectTypes, GdiObjectsAreMadeBySlotTwoAndFreedBySlotOne)
+{
+    skintest::LoadedSkin skin;
+    skin.AddImage("caption", 4, 2, std::vector<COLORREF>(8, RGB(1, 2, 3)));
+    const DWORD gdiBefore = testsupport::GdiObjectCount();
+    {
+        ButtonSkinObject button;
+        CaptionStaticSkinObject caption;
+        std::strcpy(caption.m_image.name, "caption");
+        ::SetRect(&caption.m_image.source, 1, 0, 4, 2);
+        PopupMenuSkinObject menu;
+        menu.m_frameImages[8] = caption.m_image;
+        std::unique_ptr<SkinObject> child(new CaptionStaticSkinObject);
+        static_cast<CaptionStaticSkinObject&>(*child).m_image = caption.m_image;
+        menu.AddChild(child);
+
+        button.CreateGdiObjects(&skin.Store());
+        caption.CreateGdiObjects(&skin.Store());
+        menu.CreateGdiObjects(&skin.Store());
+        ASSERT_NE(nullptr, button.GetFont());
+        LOGFONTA font;
+        GetObjectA(button.GetFont(), sizeof(font), &font);
+        EXPECT_EQ(-12, font.lfHeight);
+        ASSERT_NE(nullptr, caption.GetImagePart().image);
+        EXPECT_EQ(3, caption.GetImagePart().width);
+        EXPECT_EQ(3, menu.GetImagePart(8).width);
+        EXPECT_EQ(nullptr, menu.GetImagePart(0).image) << "an empty frame image gives no part";
+        const auto& nested = static_cast<const CaptionStaticSkinObject&>(*menu.Children().begin()->second);
+        EXPECT_NE(nullptr, nested.GetImagePart().image) << "children get theirs too";
+
+        button.FreeGdiObjects();
+        caption.FreeGdiObjects();
+        menu.FreeGdiObjects();
+        EXPECT_EQ(nullptr, button.GetFont());
+        EXPECT_EQ(nullptr, caption.GetImagePart().image);
+        EXPECT_EQ(nullptr, nested.GetImagePart().image);
+        button.CreateGdiObjects(&skin.Store());  // the destructors free what is left
+        menu.CreateGdiObjects(&skin.Store());
+    }
+    EXPECT_EQ(gdiBefore, testsupport::GdiObjectCount()) << "GDI objects leaked";
 }

@@ -151,3 +151,20 @@ TEST(DrawHelpers, ShadowTextDrawsTheShadowOnlyWhenAsked)
     EXPECT_GT(count(text), 0);
     EXPECT_GT(count(shadow), 0) << "shadow drawn 2 pixels right and down";
 }
+
+TEST(DrawHelpers, RectanglesBetweenScreenAndClient)
+{
+    HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 100, 50, 40, 30, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, window);
+    RECT rect = {110, 60, 120, 75};
+    ScreenRectToClient(window, rect);
+    EXPECT_EQ(10, rect.left);
+    EXPECT_EQ(10, rect.top);
+    EXPECT_EQ(20, rect.right);
+    EXPECT_EQ(25, rect.bottom);
+    ClientRectToScreen(window, rect);
+    EXPECT_EQ(110, rect.left);
+    EXPECT_EQ(75, rect.bottom);
+    DestroyWindow(window);
+}

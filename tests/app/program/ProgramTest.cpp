@@ -1,0 +1,267 @@
+// The program itself, started as a user starts it: its one dialog comes up with the controls
+// of template 102, and each way of closing it ends the process with exit code 0, without a
+// window left behind and without anything written to the registry.
+#include "resource.h"
+
+#include "WindowPixels.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+const DWORD kStartTimeoutMs = 20000;
+const DWORD kEndTimeoutMs = 10000;
+
+// The registry key the application names at start (code page 936); it must never be written.
+const char kCompanyKey[] = "Software\\\xD3\xA6\xD3\xC3\xB3\xCC\xD0\xF2\xCF\xF2\xB5\xBC\xC9\xFA\xB3\xC9"
+                           "\xB5\xC4\xB1\xBE\xB5\xD8\xD3\xA6\xD3\xC3\xB3\xCC\xD0\xF2";
+
+std::string WindowsPath(std::string unixPath)
+{
+    for (char& c : unixPath) {
+        if (c == '/')
+            c = '\\';
+    }
+    return "Z:" + unixPath;
+}
+
+bool CompanyKeyExists()
+{
+    HKEY hKey = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kCompanyKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(hKey);
+    return true;
+}
+
+struct WindowSearch
+{
+    DWORD processId;
+    std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectProcessWindow(HWND hWnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<WindowSearch*>(lParam);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(hWnd, &processId);
+    if (processId == search->processId && IsWindowVisible(hWnd))
+        search->windows.push_back(hWnd);
+    return TRUE;
+}
+
+std::vector<HWND> VisibleWindowsOf(DWORD processId)
+{
+    WindowSearch search = {processId, {}};
+    EnumWindows(&CollectProcessWindow, reinterpret_cast<LPARAM>(&search));
+    return search.windows;
+}
+
+std::string Text(HWND hWnd)
+{
+    char text[256] = "";
+    SendMessageA(hWnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));  // across processes
+    return text;
+}
+
+void PressKey(WORD key)
+{
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = key;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof input[0]);
+}
+
+// A click of the real mouse at a point of the window's client area.
+void ClickAt(HWND hWnd, int x, int y)
+{
+    POINT point = {x, y};
+    ClientToScreen(hWnd, &point);
+    SetCursorPos(point.x, point.y);
+    Sleep(100);
+    INPUT input[3] = {};
+    for (INPUT& in : input)
+        in.type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_MOVE;  // a move on the spot: the frame finds its control
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    for (INPUT& in : input) {
+        SendInput(1, &in, sizeof in);
+        Sleep(100);
+    }
+}
+
+// One run of the program; a run that outlives its test is ended by force.
+class ProgramRun
+{
+public:
+    ProgramRun() : m_process(), m_hDialog(nullptr)
+    {
+        const std::string exe = WindowsPath(DRAVOLT_EXE);
+        std::string commandLine = "\"" + exe + "\"";
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        if (!CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                            &startup, &m_process)) {
+            ADD_FAILURE() << "the program did not start: " << exe << ", error " << GetLastError();
+            return;
+        }
+        const DWORD deadline = GetTickCount() + kStartTimeoutMs;
+        while (!m_hDialog && static_cast<LONG>(deadline - GetTickCount()) > 0) {
+            for (HWND hWnd : VisibleWindowsOf(m_process.dwProcessId)) {
+                if (Text(hWnd) == "Quilberon")
+                    m_hDialog = hWnd;
+            }
+            if (!m_hDialog)
+                Sleep(50);
+        }
+        if (!m_hDialog)
+            ADD_FAILURE() << "no window \"Quilberon\" within " << kStartTimeoutMs << " ms";
+        Sleep(300);  // its first paint
+    }
+
+    ~ProgramRun()
+    {
+        if (m_process.hProcess && WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(m_process.hProcess, 99);
+            WaitForSingleObject(m_process.hProcess, kEndTimeoutMs);
+        }
+        if (m_process.hProcess) {
+            CloseHandle(m_process.hThread);
+            CloseHandle(m_process.hProcess);
+        }
+    }
+
+    HWND Dialog() const { return m_hDialog; }
+    bool Running() const { return m_process.hProcess && WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT; }
+
+    // Waits for the end; the exit code, or -1 when the program is still running.
+    int ExitCode()
+    {
+        if (!m_process.hProcess || WaitForSingleObject(m_process.hProcess, kEndTimeoutMs) != WAIT_OBJECT_0)
+            return -1;
+        DWORD code = 0;
+        GetExitCodeProcess(m_process.hProcess, &code);
+        return static_cast<int>(code);
+    }
+
+    DWORD ProcessId() const { return m_process.dwProcessId; }
+
+private:
+    PROCESS_INFORMATION m_process;
+    HWND m_hDialog;
+};
+
+class Program : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_FALSE(CompanyKeyExists()) << "left by an earlier run"; }
+
+    void ExpectEndedCleanly(ProgramRun& run)
+    {
+        EXPECT_EQ(0, run.ExitCode());
+        EXPECT_TRUE(VisibleWindowsOf(run.ProcessId()).empty()) << "a window remains";
+        EXPECT_FALSE(CompanyKeyExists()) << "the registry was written";
+    }
+};
+
+} // namespace
+
+TEST_F(Program, ItsWindowHoldsTheControlsOfTemplate102)
+{
+    ProgramRun run;
+    HWND hDialog = run.Dialog();
+    ASSERT_NE(nullptr, hDialog);
+
+    const struct {
+        int id;
+        const char* className;
+        bool visible;
+        int x, y;  // client position of a visible control; -1: not checked
+    } controls[] = {
+        {IDC_MODE, "ComboBox", true, 130, 95},          {IDC_DEVICE_TYPE, "ComboBox", true, 130, 125},
+        {IDC_AES_KEY, "Edit", true, 130, 155},          {IDC_MAC_START, "Edit", true, 130, 260},
+        {IDC_MAC_END, "Edit", true, 280, 260},          {IDC_MAC_LISTING, "Edit", true, 130, 290},
+        {IDC_FILE_COUNT_VALUE, "Edit", false, -1, -1},  {IDC_WORKSHEET_PATH, "Edit", true, 130, 390},
+        {IDC_TEMPLATE_PATH, "Edit", true, 130, 434},    {IDC_DEST_PATH, "Edit", true, 130, 465},
+        {IDC_CSV_SWITCH, "ComboBox", false, -1, -1},    {IDC_IMPORT_ROWS, "ListBox", false, -1, -1},
+        {IDC_FILE_COUNT, "Static", true, 355, 237},     {IDC_SPARE_COMBO, "ComboBox", false, -1, -1},
+        {IDC_MANUAL, "Button", true, 130, 237},         {IDC_FILE_IMPORT, "Button", true, 200, 237},
+        {IDC_MANUAL_LABEL, "Static", true, 153, 237},   {IDC_FILE_IMPORT_LABEL, "Static", true, 223, 237},
+        {IDC_BROWSE_WORKSHEET, "Button", false, -1, -1}, {IDC_BROWSE_TEMPLATE, "Button", false, -1, -1},
+        {IDC_BROWSE_DEST, "Button", false, -1, -1},     {IDC_CLEAR, "Button", false, -1, -1},
+        {IDC_CREATE_CFG, "Button", false, -1, -1},      {IDC_TEST, "Button", false, -1, -1},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE("control " + std::to_string(c.id));
+        HWND hControl = GetDlgItem(hDialog, c.id);
+        ASSERT_NE(nullptr, hControl);
+        char className[32] = "";
+        GetClassNameA(hControl, className, sizeof className);
+        EXPECT_STRCASEEQ(c.className, className);
+        EXPECT_EQ(c.visible, IsWindowVisible(hControl) != FALSE);
+        if (c.x >= 0) {
+            RECT rect = {};
+            GetWindowRect(hControl, &rect);
+            MapWindowPoints(nullptr, hDialog, reinterpret_cast<POINT*>(&rect), 2);
+            EXPECT_EQ(c.x, rect.left);
+            EXPECT_EQ(c.y, rect.top);
+        }
+    }
+    EXPECT_EQ(6, SendDlgItemMessageA(hDialog, IDC_MODE, CB_GETCOUNT, 0, 0));
+    EXPECT_EQ("K4x old - New Unified Template", Text(GetDlgItem(hDialog, IDC_MODE)));
+    EXPECT_EQ(4, SendDlgItemMessageA(hDialog, IDC_DEVICE_TYPE, CB_GETCOUNT, 0, 0));
+    EXPECT_EQ("K48 (v000000000000.cfg)", Text(GetDlgItem(hDialog, IDC_DEVICE_TYPE)));
+    EXPECT_EQ("D:\\Deploy_Generation\\", Text(GetDlgItem(hDialog, IDC_DEST_PATH)));
+    EXPECT_EQ(1u, VisibleWindowsOf(run.ProcessId()).size()) << "one window only";
+    RECT client = {};
+    GetClientRect(hDialog, &client);
+    EXPECT_EQ(450, client.right) << "the frame's size";
+    EXPECT_EQ(540, client.bottom);
+
+    // For a person to look at, not compared.
+    RECT rect = {};
+    GetWindowRect(hDialog, &rect);
+    const std::string screenshot = WindowsPath(SCREENSHOT_DIR) + "\\program-screenshot.bmp";
+    EXPECT_TRUE(WriteBmp(CaptureScreen(rect), screenshot)) << screenshot;
+
+    PostMessageA(hDialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ExpectEndedCleanly(run);
+}
+
+TEST_F(Program, EnterLeavesItOpenEscapeEndsIt)
+{
+    ProgramRun run;
+    ASSERT_NE(nullptr, run.Dialog());
+    PressKey(VK_RETURN);
+    Sleep(500);
+    ASSERT_TRUE(run.Running()) << "Enter closed the program";
+    EXPECT_TRUE(IsWindowVisible(run.Dialog()));
+    PressKey(VK_ESCAPE);
+    ExpectEndedCleanly(run);
+}
+
+TEST_F(Program, TheSystemCloseEndsIt)
+{
+    ProgramRun run;
+    ASSERT_NE(nullptr, run.Dialog());
+    PostMessageA(run.Dialog(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    ExpectEndedCleanly(run);
+}
+
+TEST_F(Program, TheCloseButtonEndsIt)
+{
+    ProgramRun run;
+    ASSERT_NE(nullptr, run.Dialog());
+    RECT client = {};
+    GetClientRect(run.Dialog(), &client);
+    // The frame's close button: 25 x 23 pixels, 14 from the right edge and 5 from the top.
+    ClickAt(run.Dialog(), client.right - 39 + 12, 5 + 11);
+    ExpectEndedCleanly(run);
+}
