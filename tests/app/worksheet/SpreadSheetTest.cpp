@@ -61,7 +61,7 @@ std::string Joined(const std::vector<std::string>& values)
 TEST(SpreadSheet, AWorkbookRowGivesTheCellsOfItsCsvTwin)
 {
     BoxRecorder boxes;
-    for (const char* name : {"phones", "mac-only", "header-only", "many", "mini"}) {
+    for (const char* name : {"phones", "accounts", "mac-only", "header-only", "many", "mini"}) {
         CSpreadSheet sheet(WorksheetFixture(std::string(name) + ".xls").c_str(), "", false);
         const std::vector<std::string> twin = ReadLines(WorksheetFixture(std::string(name) + ".csv"));
         ASSERT_EQ(static_cast<long>(twin.size()), sheet.GetTotalRows()) << name << ": " << sheet.GetLastError();
