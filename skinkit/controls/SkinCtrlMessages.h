@@ -1,4 +1,5 @@
-// The private messages between a control handler, its control and the skinned parent.
+// The private messages between a control handler, its control and the skinned parent (the
+// parent's own are in window/SkinWnd.h).
 #pragma once
 
 #include <windows.h>
@@ -7,7 +8,6 @@ enum SkinCtrlMessage : UINT
 {
     WM_SKIN_LEAVEUNSKINNED = 0x83E8,   // to the parent before attaching: wParam id, lParam control;
                                        // a nonzero answer leaves the control unskinned
-    WM_SKIN_CHILDDESTROYED = 0x1793,   // to the skinned parent: wParam the control going away
     WM_SKIN_PAINTBACKGROUND = 0x1795,  // to the background owner: paint into wParam (a DC) what lies
                                        // under the control lParam
     WM_SKIN_RECORDFONT = 0x1796,       // posted to the control: record its font before skinning
