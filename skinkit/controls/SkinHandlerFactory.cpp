@@ -1,0 +1,45 @@
+// The control handler factory.
+#include "controls/SkinHandlerFactory.h"
+
+#include "controls/ButtonBaseSkinWnd.h"
+#include "controls/ScrollControlSkinWnd.h"
+#include "controls/StaticSkinWnd.h"
+#include "controls/date/DateTimeSkinWnd.h"
+#include "controls/date/MonthCalendarSkinWnd.h"
+#include "controls/range/ProgressBarSkinWnd.h"
+#include "controls/range/ScrollBarSkinWnd.h"
+#include "data/SkinValues.h"
+#include "media/AnimateSkinWnd.h"
+
+#include <new>
+
+SkinWnd* CreateSkinHandler(int nType, SkinWnd* pParent)
+{
+    switch (nType)
+    {
+    case SkinTypeButton:
+        return new (std::nothrow) ButtonSkinWnd(pParent);
+    case SkinTypeCheckBox:
+        return new (std::nothrow) CheckBoxSkinWnd(pParent);
+    case SkinTypeGroupBox:
+        return new (std::nothrow) GroupBoxSkinWnd(pParent);
+    case SkinTypeProgressBar:
+        return new (std::nothrow) ProgressBarSkinWnd(pParent);
+    case SkinTypeRadio:
+        return new (std::nothrow) RadioSkinWnd(pParent);
+    case SkinTypeScrollBar:
+        return new (std::nothrow) ScrollBarSkinWnd(pParent);
+    case SkinTypeStatic:
+        return new (std::nothrow) StaticSkinWnd(pParent);
+    case SkinTypeScrollControl:
+        return new (std::nothrow) ScrollControlSkinWnd(pParent, SkinTypeScrollControl);
+    case SkinTypeDateTime:
+        return new (std::nothrow) DateTimeSkinWnd(pParent);
+    case SkinTypeMonthCalendar:
+        return new (std::nothrow) MonthCalendarSkinWnd(pParent);
+    case SkinTypeAnimate:
+        return new (std::nothrow) AnimateSkinWnd(pParent);
+    default:
+        return nullptr;
+    }
+}

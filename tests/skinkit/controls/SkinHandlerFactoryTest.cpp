@@ -1,0 +1,67 @@
+// The control handler factory over every type code: the handler class for each type built so
+// far, the type each handler keeps, the scroll-control base itself for type 26, and none for the
+// types without a handler.
+#include "controls/SkinHandlerFactory.h"
+
+#include "controls/ButtonBaseSkinWnd.h"
+#include "controls/ScrollControlSkinWnd.h"
+#include "controls/StaticSkinWnd.h"
+#include "controls/date/DateTimeSkinWnd.h"
+#include "controls/date/MonthCalendarSkinWnd.h"
+#include "controls/range/ProgressBarSkinWnd.h"
+#include "controls/range/ScrollBarSkinWnd.h"
+#include "media/AnimateSkinWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeinfo>
+
+namespace {
+
+template <class Handler> bool Is(SkinWnd* handler)
+{
+    return handler != nullptr && typeid(*handler) == typeid(Handler);
+}
+
+TEST(SkinHandlerFactory, TableOverEveryTypeCode)
+{
+    const std::map<int, std::function<bool(SkinWnd*)>> made = {
+        {4, Is<ButtonSkinWnd>},        {5, Is<CheckBoxSkinWnd>},      {8, Is<GroupBoxSkinWnd>},
+        {10, Is<ProgressBarSkinWnd>},  {11, Is<RadioSkinWnd>},        {12, Is<ScrollBarSkinWnd>},
+        {14, Is<StaticSkinWnd>},       {26, Is<ScrollControlSkinWnd>}, {31, Is<DateTimeSkinWnd>},
+        {35, Is<MonthCalendarSkinWnd>}, {40, Is<AnimateSkinWnd>},
+    };
+    // The table's types whose handlers are not built yet.
+    const int notYetBuilt[] = {6, 7, 9, 13, 15, 16, 23, 24, 27, 28, 29, 30, 36, 37, 41};
+    for (int type = -1; type <= 101; ++type)
+    {
+        bool pending = false;
+        for (int waiting : notYetBuilt)
+            pending = pending || waiting == type;
+        if (pending)
+            continue;
+        std::unique_ptr<SkinWnd> handler(CreateSkinHandler(type, nullptr));
+        const auto expected = made.find(type);
+        if (expected == made.end())
+        {
+            EXPECT_EQ(nullptr, handler.get()) << "type " << type;
+            continue;
+        }
+        ASSERT_NE(nullptr, handler.get()) << "type " << type;
+        EXPECT_TRUE(expected->second(handler.get())) << "type " << type << " made " << typeid(*handler).name();
+        auto* control = dynamic_cast<SkinCtrlWnd*>(handler.get());
+        ASSERT_NE(nullptr, control) << "type " << type;
+        EXPECT_EQ(type, control->GetControlType()) << "type " << type;
+    }
+}
+
+TEST(SkinHandlerFactory, TypesWithoutAHandlerGiveNone)
+{
+    for (int type : {1, 2, 3, 17, 18, 19, 20, 21, 22, 25, 32, 33, 34, 38, 39, 42, 43, 44, 100})
+        EXPECT_EQ(nullptr, CreateSkinHandler(type, nullptr)) << "type " << type;
+}
+
+} // namespace
