@@ -8,6 +8,7 @@
 #include "controls/date/MonthCalendarSkinWnd.h"
 #include "controls/range/ProgressBarSkinWnd.h"
 #include "controls/range/ScrollBarSkinWnd.h"
+#include "controls/range/SpinSkinWnd.h"
 #include "data/SkinValues.h"
 #include "media/AnimateSkinWnd.h"
 
@@ -33,6 +34,8 @@ SkinWnd* CreateSkinHandler(int nType, SkinWnd* pParent)
         return new (std::nothrow) StaticSkinWnd(pParent);
     case SkinTypeScrollControl:
         return new (std::nothrow) ScrollControlSkinWnd(pParent, SkinTypeScrollControl);
+    case SkinTypeSpin:
+        return new (std::nothrow) SpinSkinWnd(pParent);
     case SkinTypeDateTime:
         return new (std::nothrow) DateTimeSkinWnd(pParent);
     case SkinTypeMonthCalendar:
