@@ -6,6 +6,7 @@
 #include "controls/StaticSkinWnd.h"
 #include "controls/date/DateTimeSkinWnd.h"
 #include "controls/date/MonthCalendarSkinWnd.h"
+#include "controls/lists/ListViewSkinWnd.h"
 #include "controls/range/ProgressBarSkinWnd.h"
 #include "controls/range/ScrollBarSkinWnd.h"
 #include "controls/range/SpinSkinWnd.h"
@@ -36,6 +37,10 @@ SkinWnd* CreateSkinHandler(int nType, SkinWnd* pParent)
         return new (std::nothrow) ScrollControlSkinWnd(pParent, SkinTypeScrollControl);
     case SkinTypeSpin:
         return new (std::nothrow) SpinSkinWnd(pParent);
+    case SkinTypeListView:
+        return new (std::nothrow) ListViewSkinWnd(pParent);
+    case SkinTypeTreeView:
+        return new (std::nothrow) TreeViewSkinWnd(pParent);
     case SkinTypeDateTime:
         return new (std::nothrow) DateTimeSkinWnd(pParent);
     case SkinTypeMonthCalendar:
