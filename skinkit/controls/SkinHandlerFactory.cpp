@@ -6,6 +6,7 @@
 #include "controls/StaticSkinWnd.h"
 #include "controls/date/DateTimeSkinWnd.h"
 #include "controls/date/MonthCalendarSkinWnd.h"
+#include "controls/lists/ListBoxSkinWnd.h"
 #include "controls/lists/ListViewSkinWnd.h"
 #include "controls/range/ProgressBarSkinWnd.h"
 #include "controls/range/ScrollBarSkinWnd.h"
@@ -37,6 +38,8 @@ SkinWnd* CreateSkinHandler(int nType, SkinWnd* pParent)
         return new (std::nothrow) ScrollControlSkinWnd(pParent, SkinTypeScrollControl);
     case SkinTypeSpin:
         return new (std::nothrow) SpinSkinWnd(pParent);
+    case SkinTypeListBox:
+        return new (std::nothrow) ListBoxSkinWnd(pParent);
     case SkinTypeListView:
         return new (std::nothrow) ListViewSkinWnd(pParent);
     case SkinTypeTreeView:
