@@ -6,6 +6,7 @@
 #include "controls/StaticSkinWnd.h"
 #include "controls/date/DateTimeSkinWnd.h"
 #include "controls/date/MonthCalendarSkinWnd.h"
+#include "controls/lists/EditSkinWnd.h"
 #include "controls/lists/ListBoxSkinWnd.h"
 #include "controls/lists/ListViewSkinWnd.h"
 #include "controls/range/ProgressBarSkinWnd.h"
@@ -38,6 +39,9 @@ SkinWnd* CreateSkinHandler(int nType, SkinWnd* pParent)
         return new (std::nothrow) ScrollControlSkinWnd(pParent, SkinTypeScrollControl);
     case SkinTypeSpin:
         return new (std::nothrow) SpinSkinWnd(pParent);
+    case SkinTypeEdit:
+    case SkinTypeRichEdit:
+        return new (std::nothrow) EditSkinWnd(pParent, nType);
     case SkinTypeListBox:
         return new (std::nothrow) ListBoxSkinWnd(pParent);
     case SkinTypeListView:
