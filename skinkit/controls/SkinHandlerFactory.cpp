@@ -4,6 +4,7 @@
 #include "controls/ButtonBaseSkinWnd.h"
 #include "controls/ScrollControlSkinWnd.h"
 #include "controls/StaticSkinWnd.h"
+#include "controls/bars/HeaderSkinWnd.h"
 #include "controls/date/DateTimeSkinWnd.h"
 #include "controls/date/MonthCalendarSkinWnd.h"
 #include "controls/lists/EditSkinWnd.h"
@@ -52,6 +53,10 @@ SkinWnd* CreateSkinHandler(int nType, SkinWnd* pParent)
         return new (std::nothrow) DateTimeSkinWnd(pParent);
     case SkinTypeMonthCalendar:
         return new (std::nothrow) MonthCalendarSkinWnd(pParent);
+    case SkinTypeRebar:
+        return new (std::nothrow) RebarSkinWnd(pParent);
+    case SkinTypeHeader:
+        return new (std::nothrow) HeaderSkinWnd(pParent);
     case SkinTypeAnimate:
         return new (std::nothrow) AnimateSkinWnd(pParent);
     default:
