@@ -12,6 +12,7 @@
 #include "controls/lists/ListViewSkinWnd.h"
 #include "controls/range/ProgressBarSkinWnd.h"
 #include "controls/range/ScrollBarSkinWnd.h"
+#include "controls/range/SliderSkinWnd.h"
 #include "controls/range/SpinSkinWnd.h"
 #include "data/SkinValues.h"
 #include "media/AnimateSkinWnd.h"
@@ -38,6 +39,8 @@ SkinWnd* CreateSkinHandler(int nType, SkinWnd* pParent)
         return new (std::nothrow) StaticSkinWnd(pParent);
     case SkinTypeScrollControl:
         return new (std::nothrow) ScrollControlSkinWnd(pParent, SkinTypeScrollControl);
+    case SkinTypeSlider:
+        return new (std::nothrow) SliderSkinWnd(pParent);
     case SkinTypeSpin:
         return new (std::nothrow) SpinSkinWnd(pParent);
     case SkinTypeEdit:
