@@ -5,6 +5,7 @@
 #include "controls/ScrollControlSkinWnd.h"
 #include "controls/StaticSkinWnd.h"
 #include "controls/bars/HeaderSkinWnd.h"
+#include "controls/bars/StatusBarSkinWnd.h"
 #include "controls/date/DateTimeSkinWnd.h"
 #include "controls/date/MonthCalendarSkinWnd.h"
 #include "controls/lists/EditSkinWnd.h"
@@ -56,6 +57,8 @@ SkinWnd* CreateSkinHandler(int nType, SkinWnd* pParent)
         return new (std::nothrow) DateTimeSkinWnd(pParent);
     case SkinTypeMonthCalendar:
         return new (std::nothrow) MonthCalendarSkinWnd(pParent);
+    case SkinTypeStatusBar:
+        return new (std::nothrow) StatusBarSkinWnd(pParent);
     case SkinTypeRebar:
         return new (std::nothrow) RebarSkinWnd(pParent);
     case SkinTypeHeader:
