@@ -2,6 +2,7 @@
 #include "controls/SkinHandlerFactory.h"
 
 #include "controls/ButtonBaseSkinWnd.h"
+#include "controls/LinkSkinWnd.h"
 #include "controls/ScrollControlSkinWnd.h"
 #include "controls/StaticSkinWnd.h"
 #include "controls/bars/HeaderSkinWnd.h"
@@ -65,6 +66,8 @@ SkinWnd* CreateSkinHandler(int nType, SkinWnd* pParent)
         return new (std::nothrow) HeaderSkinWnd(pParent);
     case SkinTypeAnimate:
         return new (std::nothrow) AnimateSkinWnd(pParent);
+    case SkinTypeLinkWnd:
+        return new (std::nothrow) LinkSkinWnd(pParent);
     default:
         return nullptr;
     }
