@@ -7,6 +7,7 @@
 #include "controls/StaticSkinWnd.h"
 #include "controls/bars/HeaderSkinWnd.h"
 #include "controls/bars/StatusBarSkinWnd.h"
+#include "controls/bars/TabSkinWnd.h"
 #include "controls/date/DateTimeSkinWnd.h"
 #include "controls/date/MonthCalendarSkinWnd.h"
 #include "controls/lists/EditSkinWnd.h"
@@ -60,6 +61,8 @@ SkinWnd* CreateSkinHandler(int nType, SkinWnd* pParent)
         return new (std::nothrow) MonthCalendarSkinWnd(pParent);
     case SkinTypeStatusBar:
         return new (std::nothrow) StatusBarSkinWnd(pParent);
+    case SkinTypeTab:
+        return new (std::nothrow) TabSkinWnd(pParent);
     case SkinTypeRebar:
         return new (std::nothrow) RebarSkinWnd(pParent);
     case SkinTypeHeader:
