@@ -8,6 +8,7 @@
 #include "controls/bars/HeaderSkinWnd.h"
 #include "controls/bars/StatusBarSkinWnd.h"
 #include "controls/bars/TabSkinWnd.h"
+#include "controls/bars/ToolBarSkinWnd.h"
 #include "controls/date/DateTimeSkinWnd.h"
 #include "controls/date/MonthCalendarSkinWnd.h"
 #include "controls/lists/EditSkinWnd.h"
@@ -40,6 +41,10 @@ SkinWnd* CreateSkinHandler(int nType, SkinWnd* pParent)
         return new (std::nothrow) ScrollBarSkinWnd(pParent);
     case SkinTypeStatic:
         return new (std::nothrow) StaticSkinWnd(pParent);
+    case SkinTypeToolBar:
+        return new (std::nothrow) ToolBarSkinWnd(pParent);
+    case SkinTypeControlBar:
+        return new (std::nothrow) ControlBarSkinWnd(pParent);
     case SkinTypeScrollControl:
         return new (std::nothrow) ScrollControlSkinWnd(pParent, SkinTypeScrollControl);
     case SkinTypeSlider:

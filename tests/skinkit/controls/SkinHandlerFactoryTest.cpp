@@ -10,6 +10,7 @@
 #include "controls/bars/HeaderSkinWnd.h"
 #include "controls/bars/StatusBarSkinWnd.h"
 #include "controls/bars/TabSkinWnd.h"
+#include "controls/bars/ToolBarSkinWnd.h"
 #include "controls/date/DateTimeSkinWnd.h"
 #include "controls/date/MonthCalendarSkinWnd.h"
 #include "controls/lists/EditSkinWnd.h"
@@ -42,11 +43,12 @@ TEST(SkinHandlerFactory, TableOverEveryTypeCode)
         {10, Is<ProgressBarSkinWnd>},  {11, Is<RadioSkinWnd>},        {12, Is<ScrollBarSkinWnd>},
         {14, Is<StaticSkinWnd>},       {26, Is<ScrollControlSkinWnd>}, {31, Is<DateTimeSkinWnd>},
         {35, Is<MonthCalendarSkinWnd>}, {40, Is<AnimateSkinWnd>}, {27, Is<SpinSkinWnd>},
+        {23, Is<ToolBarSkinWnd>},      {24, Is<ControlBarSkinWnd>},
         {16, Is<TabSkinWnd>},          {41, Is<LinkSkinWnd>},         {15, Is<StatusBarSkinWnd>},    {13, Is<SliderSkinWnd>},       {36, Is<RebarSkinWnd>},        {37, Is<HeaderSkinWnd>},
         {9, Is<ListBoxSkinWnd>},       {7, Is<EditSkinWnd>},          {30, Is<EditSkinWnd>},       {28, Is<ListViewSkinWnd>},     {29, Is<TreeViewSkinWnd>},
     };
     // The table's types whose handlers are not built yet.
-    const int notYetBuilt[] = {6, 23, 24};
+    const int notYetBuilt[] = {6};
     for (int type = -1; type <= 101; ++type)
     {
         bool pending = false;
