@@ -11,6 +11,7 @@
 #include "controls/bars/ToolBarSkinWnd.h"
 #include "controls/date/DateTimeSkinWnd.h"
 #include "controls/date/MonthCalendarSkinWnd.h"
+#include "controls/lists/ComboBoxSkinWnd.h"
 #include "controls/lists/EditSkinWnd.h"
 #include "controls/lists/ListBoxSkinWnd.h"
 #include "controls/lists/ListViewSkinWnd.h"
@@ -51,6 +52,8 @@ SkinWnd* CreateSkinHandler(int nType, SkinWnd* pParent)
         return new (std::nothrow) SliderSkinWnd(pParent);
     case SkinTypeSpin:
         return new (std::nothrow) SpinSkinWnd(pParent);
+    case SkinTypeComboBox:
+        return new (std::nothrow) ComboBoxSkinWnd(pParent);
     case SkinTypeEdit:
     case SkinTypeRichEdit:
         return new (std::nothrow) EditSkinWnd(pParent, nType);

@@ -1,6 +1,6 @@
-// The control handler factory over every type code: the handler class for each type built so
-// far, the type each handler keeps, the scroll-control base itself for type 26, and none for the
-// types without a handler.
+// The control handler factory over every type code: the handler class for each type, the type
+// each handler keeps (7 and 30 share one class), the scroll-control base itself for type 26, and
+// none for the types without a handler.
 #include "controls/SkinHandlerFactory.h"
 
 #include "controls/ButtonBaseSkinWnd.h"
@@ -13,6 +13,7 @@
 #include "controls/bars/ToolBarSkinWnd.h"
 #include "controls/date/DateTimeSkinWnd.h"
 #include "controls/date/MonthCalendarSkinWnd.h"
+#include "controls/lists/ComboBoxSkinWnd.h"
 #include "controls/lists/EditSkinWnd.h"
 #include "controls/lists/ListBoxSkinWnd.h"
 #include "controls/lists/ListViewSkinWnd.h"
@@ -39,23 +40,18 @@ template <class Handler> bool Is(SkinWnd* handler)
 TEST(SkinHandlerFactory, TableOverEveryTypeCode)
 {
     const std::map<int, std::function<bool(SkinWnd*)>> made = {
-        {4, Is<ButtonSkinWnd>},        {5, Is<CheckBoxSkinWnd>},      {8, Is<GroupBoxSkinWnd>},
-        {10, Is<ProgressBarSkinWnd>},  {11, Is<RadioSkinWnd>},        {12, Is<ScrollBarSkinWnd>},
-        {14, Is<StaticSkinWnd>},       {26, Is<ScrollControlSkinWnd>}, {31, Is<DateTimeSkinWnd>},
-        {35, Is<MonthCalendarSkinWnd>}, {40, Is<AnimateSkinWnd>}, {27, Is<SpinSkinWnd>},
-        {23, Is<ToolBarSkinWnd>},      {24, Is<ControlBarSkinWnd>},
-        {16, Is<TabSkinWnd>},          {41, Is<LinkSkinWnd>},         {15, Is<StatusBarSkinWnd>},    {13, Is<SliderSkinWnd>},       {36, Is<RebarSkinWnd>},        {37, Is<HeaderSkinWnd>},
-        {9, Is<ListBoxSkinWnd>},       {7, Is<EditSkinWnd>},          {30, Is<EditSkinWnd>},       {28, Is<ListViewSkinWnd>},     {29, Is<TreeViewSkinWnd>},
+        {4, Is<ButtonSkinWnd>},         {5, Is<CheckBoxSkinWnd>},       {6, Is<ComboBoxSkinWnd>},
+        {7, Is<EditSkinWnd>},           {8, Is<GroupBoxSkinWnd>},       {9, Is<ListBoxSkinWnd>},
+        {10, Is<ProgressBarSkinWnd>},   {11, Is<RadioSkinWnd>},         {12, Is<ScrollBarSkinWnd>},
+        {13, Is<SliderSkinWnd>},        {14, Is<StaticSkinWnd>},        {15, Is<StatusBarSkinWnd>},
+        {16, Is<TabSkinWnd>},           {23, Is<ToolBarSkinWnd>},       {24, Is<ControlBarSkinWnd>},
+        {26, Is<ScrollControlSkinWnd>}, {27, Is<SpinSkinWnd>},          {28, Is<ListViewSkinWnd>},
+        {29, Is<TreeViewSkinWnd>},      {30, Is<EditSkinWnd>},          {31, Is<DateTimeSkinWnd>},
+        {35, Is<MonthCalendarSkinWnd>}, {36, Is<RebarSkinWnd>},         {37, Is<HeaderSkinWnd>},
+        {40, Is<AnimateSkinWnd>},       {41, Is<LinkSkinWnd>},
     };
-    // The table's types whose handlers are not built yet.
-    const int notYetBuilt[] = {6};
     for (int type = -1; type <= 101; ++type)
     {
-        bool pending = false;
-        for (int waiting : notYetBuilt)
-            pending = pending || waiting == type;
-        if (pending)
-            continue;
         std::unique_ptr<SkinWnd> handler(CreateSkinHandler(type, nullptr));
         const auto expected = made.find(type);
         if (expected == made.end())
