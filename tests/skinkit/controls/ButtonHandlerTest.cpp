@@ -6,6 +6,7 @@
 #include "core/SkinManager.h"
 #include "data/types/ButtonSkinObjects.h"
 
+#include "harness/AttachHandler.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 #include "harness/TestImages.h"
@@ -24,22 +25,9 @@ namespace {
 const COLORREF kMagenta = RGB(255, 0, 255);
 const COLORREF kNormal = RGB(20, 40, 200), kPressed = RGB(200, 30, 30), kHover = RGB(30, 180, 60);
 
-// Attaches a new handler with the object to the control; null (and no handler left) when refused.
 template <class Handler> Handler* Skin(HWND hControl, SkinObject* object)
 {
-    Handler* handler = new Handler(nullptr);
-    if (!GetSkinManager().AddSkinWnd(handler, hControl))
-    {
-        delete handler;
-        return nullptr;
-    }
-    handler->ApplySkin(object);
-    if (!handler->Attach(hControl))
-    {
-        GetSkinManager().DetachWindow(hControl, 0);
-        return nullptr;
-    }
-    return handler;
+    return skintest::AttachHandler(new Handler(nullptr), hControl, object);
 }
 
 COLORREF ScreenPixel(HWND h, int x, int y)

@@ -8,6 +8,7 @@
 #include "data/types/RangeSkinObjects.h"
 #include "window/CustomSB.h"
 
+#include "harness/AttachHandler.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 #include "harness/TestChecks.h"
@@ -21,19 +22,7 @@ namespace {
 
 ScrollControlSkinWnd* Skin(HWND hControl, SkinObject* object)
 {
-    auto* handler = new ScrollControlSkinWnd(nullptr, SkinTypeListBox);
-    if (!GetSkinManager().AddSkinWnd(handler, hControl))
-    {
-        delete handler;
-        return nullptr;
-    }
-    handler->ApplySkin(object);
-    if (!handler->Attach(hControl))
-    {
-        GetSkinManager().DetachWindow(hControl, 0);
-        return nullptr;
-    }
-    return handler;
+    return skintest::AttachHandler(new ScrollControlSkinWnd(nullptr, SkinTypeListBox), hControl, object);
 }
 
 } // namespace
