@@ -196,6 +196,37 @@ TEST_F(HtmlTable, OversizedSpansStopAtTheGridsEdges)
     EXPECT_EQ(std::vector<int>({row}), Heights());
 }
 
+TEST_F(HtmlTable, CellsOutsideTheGridAreLeftOut)
+{
+    const char* red = "<font color=red>WWW</font>";
+    auto anyRed = [this] {
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+                if (canvas.At(x, y) == kRed)
+                    return true;
+        return false;
+    };
+    // Drawn after the measure of a 1 x 1 table: a second cell and a second row have no place.
+    Measure("<table><tr><td>a</td></tr></table>");
+    drawer.Draw(canvas.Dc(), (std::string("<table><tr><td>a</td><td>") + red + "</td></tr><tr><td>" +
+                              red + "</td></tr></table>").c_str(), 0, 0, 600, 400);
+    EXPECT_FALSE(anyRed()) << "a cell outside the measured grid was drawn";
+    EXPECT_TRUE(canvas.AnyOtherThan(RECT({0, 0, 600, 400}), kWhite)) << "the cell inside it is drawn";
+
+    // A row wider than the grid may be: the cells past its last column are left out in the
+    // measure and the drawing alike. Empty cells without padding are 0 wide, so an extra
+    // cell would land on the canvas.
+    std::string wide = "<table cellpadding=0><tr>";
+    for (int i = 0; i < HtmlDrawer::kMaxGridColumns; ++i)
+        wide += "<td></td>";
+    wide += std::string("<td>") + red + "</td></tr></table>";
+    canvas.Fill(kWhite);
+    Measure(wide);
+    ASSERT_EQ(size_t(HtmlDrawer::kMaxGridColumns), Widths().size());
+    drawer.Draw(canvas.Dc(), wide.c_str(), 0, 0, 1, 400);
+    EXPECT_FALSE(anyRed()) << "a cell past the grid's last column was drawn";
+}
+
 TEST_F(HtmlTable, DeepNestingIsCappedAndDrawingWithoutMeasureIsSafe)
 {
     std::string text;
