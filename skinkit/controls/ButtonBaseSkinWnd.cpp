@@ -118,15 +118,8 @@ LRESULT ButtonSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETTEXT:
     {
-        const HWND hWnd = m_hWnd;
-        const LRESULT result =
-            CallWhileHidden(hWnd, [&] { return SkinCtrlWnd::WindowProc(message, wParam, lParam); });
-        if (IsWindow(hWnd))
-        {
-            InvalidateRect(hWnd, nullptr, TRUE);
-            UpdateWindow(hWnd);
-        }
-        return result;
+        return CallWhileHiddenThenRepaint(
+            m_hWnd, [&] { return SkinCtrlWnd::WindowProc(message, wParam, lParam); }, TRUE);
     }
     case WM_PAINT:
     {

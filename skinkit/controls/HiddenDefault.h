@@ -15,3 +15,16 @@ template <class Handling> LRESULT CallWhileHidden(HWND hControl, Handling handli
         SetWindowLongA(hControl, GWL_STYLE, GetWindowLongA(hControl, GWL_STYLE) | WS_VISIBLE);
     return result;
 }
+
+// As CallWhileHidden, then the control (when it still exists) is invalidated, with or without
+// erasing, and repainted at once in its skinned look.
+template <class Handling> LRESULT CallWhileHiddenThenRepaint(HWND hControl, Handling handling, BOOL bErase)
+{
+    const LRESULT result = CallWhileHidden(hControl, handling);
+    if (IsWindow(hControl))
+    {
+        InvalidateRect(hControl, nullptr, bErase);
+        UpdateWindow(hControl);
+    }
+    return result;
+}

@@ -228,6 +228,14 @@ void SkinCtrlWnd::OnPaint()
     EndPaint(m_hWnd, &paint);
 }
 
+void SkinCtrlWnd::PaintStraight()
+{
+    PAINTSTRUCT paint;
+    HDC hdc = BeginPaint(m_hWnd, &paint);
+    Draw(hdc);
+    EndPaint(m_hWnd, &paint);
+}
+
 void SkinCtrlWnd::OnNcDestroy()
 {
     const HWND hWnd = m_hWnd;

@@ -29,6 +29,8 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     virtual void OnMouseLeave();
     virtual void OnPaint();
+    // Draws straight into the paint DC (controls that paint over their owner's background).
+    void PaintStraight();
 
     // Gives the control the font (not range controls); the font it had is recorded first.
     void SetSkinFont(HFONT hFont, BOOL bRedraw);

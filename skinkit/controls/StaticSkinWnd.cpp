@@ -67,12 +67,7 @@ LRESULT GroupBoxSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message)
     {
     case WM_ENABLE:
-    {
-        const LRESULT result = CallWhileHidden(hWnd, base);
-        InvalidateRect(hWnd, nullptr, TRUE);
-        UpdateWindow(hWnd);
-        return result;
-    }
+        return CallWhileHiddenThenRepaint(hWnd, base, TRUE);
     case WM_SETTEXT:
     {
         const auto* object = dynamic_cast<const GroupBoxSkinObject*>(m_pSkinObject);
@@ -117,10 +112,7 @@ LRESULT GroupBoxSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_PAINT:
     {
-        PAINTSTRUCT paint;
-        HDC hdc = BeginPaint(hWnd, &paint);
-        Draw(hdc);
-        EndPaint(hWnd, &paint);
+        PaintStraight();
         RECT own;
         ::GetWindowRect(hWnd, &own);
         for (HWND sibling = GetWindow(hWnd, GW_HWNDNEXT); sibling; sibling = GetWindow(sibling, GW_HWNDNEXT))
@@ -168,23 +160,10 @@ LRESULT StaticSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     {
     case WM_ENABLE:
     case WM_SETTEXT:
-    {
-        const LRESULT result = CallWhileHidden(hWnd, base);
-        if (IsWindow(hWnd))
-        {
-            InvalidateRect(hWnd, nullptr, FALSE);
-            UpdateWindow(hWnd);
-        }
-        return result;
-    }
+        return CallWhileHiddenThenRepaint(hWnd, base, FALSE);
     case WM_PAINT:
-    {
-        PAINTSTRUCT paint;
-        HDC hdc = BeginPaint(hWnd, &paint);
-        Draw(hdc);
-        EndPaint(hWnd, &paint);
+        PaintStraight();
         return 0;
-    }
     case WM_ERASEBKGND:
     {
         const auto* object = dynamic_cast<const StaticSkinObject*>(m_pSkinObject);

@@ -4,8 +4,11 @@
 #include "controls/ButtonBaseSkinWnd.h"
 
 #include "core/SkinManager.h"
+#include "data/SkinObjectFactory.h"
 #include "data/types/ButtonSkinObjects.h"
+#include "data/types/FramedSkinObject.h"
 
+#include "harness/AttachHandler.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 #include "harness/TestImages.h"
@@ -24,22 +27,9 @@ namespace {
 const COLORREF kMagenta = RGB(255, 0, 255);
 const COLORREF kNormal = RGB(20, 40, 200), kPressed = RGB(200, 30, 30), kHover = RGB(30, 180, 60);
 
-// Attaches a new handler with the object to the control; null (and no handler left) when refused.
 template <class Handler> Handler* Skin(HWND hControl, SkinObject* object)
 {
-    Handler* handler = new Handler(nullptr);
-    if (!GetSkinManager().AddSkinWnd(handler, hControl))
-    {
-        delete handler;
-        return nullptr;
-    }
-    handler->ApplySkin(object);
-    if (!handler->Attach(hControl))
-    {
-        GetSkinManager().DetachWindow(hControl, 0);
-        return nullptr;
-    }
-    return handler;
+    return skintest::AttachHandler(new Handler(nullptr), hControl, object);
 }
 
 COLORREF ScreenPixel(HWND h, int x, int y)
@@ -197,4 +187,48 @@ TEST_F(ButtonHandlers, TheSkinFontIsGivenAndTheControlsOwnNoFontComesBack)
     EXPECT_EQ(1, GetSkinManager().DetachWindow(h, 0));
     EXPECT_EQ(0, SendMessageA(h, WM_GETFONT, 0, 0)) << "the control had no font of its own";
     EXPECT_EQ(nullptr, GetPropA(h, "OBJECT"));
+}
+
+TEST_F(ButtonHandlers, HoverShowsHighlightedOnlyWhenTheSkinHasIt)
+{
+    const RECT area = {0, 0, 6, 6}, margins = {2, 2, 2, 2};
+    const std::unique_ptr<ButtonSkinObject> withHover = skintest::LoadTestButton(
+        "hover", 0, {{"NORMAL", area, margins, 0}, {}, {}, {}, {"HOVER", area, margins, 0}});
+    const HWND h = host.AddControl("Button", "", BS_PUSHBUTTON, 28, 10, 10, 100, 30);
+    const HWND plain = host.AddControl("Button", "", BS_PUSHBUTTON, 29, 10, 50, 100, 30);
+    ButtonSkinWnd* hovered = Skin<ButtonSkinWnd>(h, withHover.get());
+    ButtonSkinWnd* other = Skin<ButtonSkinWnd>(plain, button.get());
+    ASSERT_TRUE(hovered && other);
+
+    SendMessageA(h, WM_MOUSEMOVE, 0, MAKELPARAM(20, 10));
+    EXPECT_TRUE(hovered->IsHovering());
+    EXPECT_EQ(kHover, ScreenPixel(h, 50, 15)) << "HIGHLIGHTED while the mouse is over it";
+    SendMessageA(h, WM_MOUSELEAVE, 0, 0);
+    EXPECT_FALSE(hovered->IsHovering());
+    EXPECT_EQ(kNormal, ScreenPixel(h, 50, 15));
+
+    SendMessageA(plain, WM_MOUSEMOVE, 0, MAKELPARAM(20, 10));
+    EXPECT_TRUE(other->IsHovering());
+    EXPECT_EQ(kNormal, ScreenPixel(plain, 50, 15)) << "no HIGHLIGHTED image: NORMAL";
+    SendMessageA(plain, WM_MOUSELEAVE, 0, 0);
+}
+
+TEST(ControlObjects, ARichEditTakesTheEditObjectOfItsIdWhenItHasNoneOfItsOwn)
+{
+    FramedSkinObject frame(SkinTypeFrameWnd);
+    std::unique_ptr<SkinObject> edit(CreateSkinObject(SkinTypeEdit));
+    edit->SetName("edit");
+    edit->SetControlId(12);
+    SkinObject* editRaw = edit.get();
+    frame.AddChild(edit);
+    EXPECT_EQ(editRaw, FindControlObject(&frame, 12, SkinTypeRichEdit));
+    EXPECT_EQ(nullptr, FindControlObject(&frame, 13, SkinTypeRichEdit));
+    EXPECT_EQ(nullptr, FindControlObject(&frame, 12, SkinTypeListBox)) << "only a RichEdit falls back";
+
+    std::unique_ptr<SkinObject> rich(CreateSkinObject(SkinTypeRichEdit));
+    rich->SetName("rich");
+    rich->SetControlId(12);
+    SkinObject* richRaw = rich.get();
+    frame.AddChild(rich);
+    EXPECT_EQ(richRaw, FindControlObject(&frame, 12, SkinTypeRichEdit)) << "its own object first";
 }

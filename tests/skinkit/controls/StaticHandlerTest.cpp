@@ -4,6 +4,7 @@
 #include "core/SkinManager.h"
 #include "data/types/ButtonSkinObjects.h"
 
+#include "harness/AttachHandler.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 #include "harness/TestChecks.h"
@@ -18,19 +19,7 @@ namespace {
 
 template <class Handler> Handler* Skin(HWND hControl, SkinObject* object)
 {
-    Handler* handler = new Handler(nullptr);
-    if (!GetSkinManager().AddSkinWnd(handler, hControl))
-    {
-        delete handler;
-        return nullptr;
-    }
-    handler->ApplySkin(object);
-    if (!handler->Attach(hControl))
-    {
-        GetSkinManager().DetachWindow(hControl, 0);
-        return nullptr;
-    }
-    return handler;
+    return skintest::AttachHandler(new Handler(nullptr), hControl, object);
 }
 
 int ScreenCount(HWND h, COLORREF colour, const RECT& area)
