@@ -2,6 +2,7 @@
 #include "Wnd.h"
 
 #include "CString.h"
+#include "MessageBox.h"
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -119,4 +120,9 @@ void CWnd::ScreenToClient(LPRECT lpRect) const
 CMenu CWnd::GetSystemMenu(BOOL bRevert) const
 {
     return CMenu(m_hWnd ? ::GetSystemMenu(m_hWnd, bRevert) : nullptr);
+}
+
+int CWnd::MessageBox(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)
+{
+    return AfxShowMessageBox(m_hWnd, lpszText, lpszCaption, nType);
 }
