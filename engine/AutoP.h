@@ -101,6 +101,9 @@ bool StripUtf8Bom(const char* from, const char* to);
 // True when the section name begins with one of the R2 tags "cfg:", "bin:", "rom:", "ini:", "psw:".
 bool IsTaggedSection(const std::string& name);
 
+// The AES-128 cipher text of `plain` under `key` (the built-in key unless it has 16 characters),
+// made in memory; a last partial block is padded with blanks.
+std::string EncryptBytes(const std::string& plain, const std::string& key);
 // Writes the decryption of `input` into `output` under the first 16 characters of `key`.
 bool DecryptFile(const std::string& input, const std::string& output, const char* key);
 

@@ -2,9 +2,9 @@
 // document, every parameter is mapped to its R7 key through the translation table and written
 // in the template's order.
 #include "AutoP.h"
-#include "FileMove.h"
+#include "JobCache.h"
+#include "OutputFile.h"
 #include "R7Writer.h"
-#include "WorkFileNames.h"
 #include "autopTranslator.h"
 
 #include "DravoltDlg.h"
@@ -158,27 +158,19 @@ bool AutoP::ConvertTemplate(const std::string& strDestName, int nGeneration)
     }
     if (nOverwriteAnswer == -1 || nOverwriteAnswer == -2) return false;
 
-    const std::string temp = GetTempDir() + workfile::kConvertTemp;
-    FILE* file = std::fopen(temp.c_str(), "wt+");
-    if (!file) return false;
-    const auto discard_temp = [&] {
-        std::fclose(file);
-        DeleteFileA(temp.c_str());
-    };
-    R7Writer writer(file);
+    // The R7 file is made in memory and written once: the output has its old bytes or the new ones.
+    R7Writer writer;
     writer.WriteHeader();
 
-    if (!LoadTranslator(nGeneration)) {
-        discard_temp();
-        return false;
-    }
+    if (!LoadTranslator(nGeneration)) return false;
 
     std::string templatePath = strTemplatePath;
     if (ReadModelVersion(templatePath)) {
-        discard_temp();
         refuse_template(strDestPath);
         return false;
     }
+    // The password rules read sections of the template: each is read once for this conversion.
+    const JobCache cache;
     _chIniFile document(NULL);
     document.Load(templatePath.c_str());
     if (templatePath != strTemplatePath) DeleteFileA(templatePath.c_str());
@@ -194,8 +186,7 @@ bool AutoP::ConvertTemplate(const std::string& strDestName, int nGeneration)
             const std::string name = static_cast<LPCSTR>(section->m_strName);
             const bool bTagged = IsTaggedSection(skip_blanks_and_tabs(name));
             if ((nGeneration == 0 && bTagged) || (nGeneration == 1 && !bTagged)) {
-                // Lines of earlier sections went only to the temp file: the output stays as it was.
-                discard_temp();
+                // Lines of earlier sections were only in memory: the output stays as it was.
                 refuse_template(strDestPath);
                 return false;
             }
@@ -214,30 +205,13 @@ bool AutoP::ConvertTemplate(const std::string& strDestName, int nGeneration)
         if (dlg) dlg->SetProgress(k + 1, nNodes);
     }
 
+    autopTranslator_Release();
     if (bNoSection) {
         AfxMessageBox(kNoSection);
-        autopTranslator_Release();
-        std::fclose(file);
         return false;
     }
 
-    // A file that could not be written whole is not a converted template.
-    const bool bWritten = std::fflush(file) == 0 && !writer.Failed();
-    const bool bClosed = std::fclose(file) == 0;
-    autopTranslator_Release();
-    if (!bWritten || !bClosed) {
-        DeleteFileA(temp.c_str());
-        return false;
-    }
-
-    const bool bMoved = nOverwriteAnswer == 0
-                            ? MoveToNewFile(temp, output)
-                            : ReplaceByRename(temp, output);
-    if (!bMoved) {
-        DeleteFileA(temp.c_str());
-        return false;
-    }
-    // A failed encryption has removed the plain output, so the job has no output either.
-    if (!strAesKey.empty() && !EncryptFile(output)) return false;
-    return true;
+    const std::string bytes = FileBytesFromText(writer.Text());
+    const std::string written = strAesKey.empty() ? bytes : EncryptBytes(bytes, strAesKey);
+    return nOverwriteAnswer == 0 ? WriteNewFile(output, written) : ReplaceFileBytes(output, written);
 }

@@ -1,11 +1,10 @@
 // Per-device files: one copy of the R7 template per MAC address, or one file per imported
-// worksheet row with the row's values put into the template. Each file is built in the work
-// folder, moved into place under the overwrite answer and, with a key, encrypted.
+// worksheet row with the row's values put into the template. Each file is made in memory (and,
+// with a key, encrypted there) and written once under the overwrite answer.
 #include "AutoP.h"
-#include "FileMove.h"
 #include "ImportRows.h"
+#include "OutputFile.h"
 #include "TemplateText.h"
-#include "WorkFileNames.h"
 
 #include "DravoltDlg.h"
 #include "MessageBox.h"
@@ -75,22 +74,12 @@ bool make_text(const std::string& templatePath, const RowValues* row, std::strin
     return headerSeen;
 }
 
-// Builds the temporary file from the template; false (the temporary file removed) when it
-// can't be written completely or the template is refused.
-bool build_temp(const std::string& temp, const std::string& templatePath, const RowValues* row,
-                bool& badTemplate)
+// The file's bytes: the text as a text-mode write stores it, encrypted in memory when the job
+// has a key, so that each file is written once and never in plain form.
+std::string output_bytes(const AutoP& engine, const std::string& text)
 {
-    badTemplate = false;
-    FILE* out = std::fopen(temp.c_str(), "wt+");
-    if (!out) return false;
-    std::string text;
-    badTemplate = !make_text(templatePath, row, text);
-    const bool written = !badTemplate && std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    const bool flushed = std::fflush(out) == 0 && !std::ferror(out);
-    const bool closed = std::fclose(out) == 0;
-    if (written && flushed && closed) return true;
-    DeleteFileA(temp.c_str());
-    return false;
+    const std::string bytes = FileBytesFromText(text);
+    return engine.strAesKey.empty() ? bytes : EncryptBytes(bytes, engine.strAesKey);
 }
 
 // The template error is shown once per job: the status "JUMP" says it has been.
@@ -126,27 +115,23 @@ int overwrite_answer(AutoP& engine, const std::string& output)
     return engine.nOverwriteAnswer;
 }
 
-// Encrypts an output that this call has written, when the job has a key. A failed encryption
-// leaves no plain output behind and fails the file.
-bool encrypt_written(AutoP& engine, const std::string& output)
+// Writes the file as the answer says: a new output is created, an existing one replaced in one
+// move (keeping its old bytes when that fails); "No", "No to all" and a closed prompt leave it.
+bool place_output(const std::string& output, const std::string& bytes, int answer)
 {
-    return engine.strAesKey.empty() || engine.EncryptFile(output);
+    if (answer == 1 || answer == 2) return ReplaceFileBytes(output, bytes);
+    if (answer == 0) return WriteNewFile(output, bytes);
+    return true;
 }
 
-// Moves the finished temporary file onto the output as the answer says, then encrypts what was
-// written. False when the output should have been written and wasn't, or its encryption failed.
-bool place_output(AutoP& engine, const std::string& temp, const std::string& output, int answer)
+// Whether the system takes the path of an output and of its work file whole: a longer one would
+// be cut, and the file written somewhere else under a cut name. The limit counts characters as
+// the system sees them, so a double-byte character counts once.
+bool path_fits(const std::string& output)
 {
-    bool placed = true;
-    bool written = false;
-    if (answer == 1 || answer == 2) {
-        placed = written = ReplaceByRename(temp, output);
-    } else if (answer == 0) {
-        placed = written = MoveToNewFile(temp, output);
-    }
-    DeleteFileA(temp.c_str());
-    if (!placed) return false;
-    return !written || encrypt_written(engine, output);
+    const std::string longest = OutputWorkFile(output);
+    const int characters = MultiByteToWideChar(CP_ACP, 0, longest.data(), static_cast<int>(longest.size()), nullptr, 0);
+    return characters > 0 && characters < MAX_PATH;
 }
 
 bool is_exists_error(DWORD error)
@@ -159,38 +144,36 @@ bool is_exists_error(DWORD error)
 bool AutoP::GenerateMacCfg(const std::string& strMac)
 {
     if (strMac.empty()) return false;
-    const std::string temp = GetTempDir() + workfile::kDeviceTemp;
-    bool badTemplate = false;
-    if (!build_temp(temp, strTemplatePath, nullptr, badTemplate)) {
-        if (badTemplate) report_template_error();
+    std::string text;
+    if (!make_text(strTemplatePath, nullptr, text)) {
+        report_template_error();
         return false;
     }
     const std::string output = strDestPath + strMac + ".cfg";
     if (nOverwriteAnswer == 4) {
         // The prompt was closed for an earlier file: the job stops here.
-        DeleteFileA(temp.c_str());
         report_closed_prompt();
         return false;
     }
-    // Most outputs are new: moving without replacing tells that at the cost of a single look-up
+    // Most outputs are new: creating without replacing tells that at the cost of a single look-up
     // in a destination that may hold thousands of files. Only an existing output is asked about.
-    if (MoveToNewFile(temp, output)) {
+    const std::string bytes = output_bytes(*this, text);
+    if (WriteNewFile(output, bytes)) {
         if (nOverwriteAnswer != 2 && nOverwriteAnswer != -2) nOverwriteAnswer = 0;
-        return encrypt_written(*this, output);
+        return true;
     }
-    if (!is_exists_error(GetLastError())) {
-        DeleteFileA(temp.c_str());
-        return false;
-    }
-    return place_output(*this, temp, output, overwrite_answer(*this, output));
+    if (!is_exists_error(GetLastError())) return false;
+    return place_output(output, bytes, overwrite_answer(*this, output));
 }
 
 bool AutoP::GenerateFromImport()
 {
-    // Rows without a usable first cell are dropped before counting: that cell names the file.
+    // Rows without a usable first cell are dropped before counting: that cell names the file,
+    // which must lie in the destination folder under its whole name.
     std::vector<const std::string*> rows;
     for (const std::string& row : lstImportRows) {
-        if (IsPlainFileName(row.substr(0, row.find(',')))) rows.push_back(&row);
+        const std::string name = row.substr(0, row.find(','));
+        if (IsPlainFileName(name) && path_fits(strDestPath + name + ".cfg")) rows.push_back(&row);
     }
     const int nRows = static_cast<int>(rows.size());
 
@@ -251,16 +234,12 @@ bool AutoP::GenerateImportCfg(const std::string& name, const std::string& prefix
         row.keys.push_back(key);
     }
 
-    const std::string temp = GetTempDir() + workfile::kDeviceTemp;
-    bool badTemplate = false;
-    if (!build_temp(temp, strTemplatePath, &row, badTemplate)) {
-        if (badTemplate) report_template_error();
+    std::string text;
+    if (!make_text(strTemplatePath, &row, text)) {
+        report_template_error();
         return false;
     }
-    if (answer == 4) {
-        // The prompt was closed: this output stays, and the next file stops the job.
-        DeleteFileA(temp.c_str());
-        return true;
-    }
-    return place_output(*this, temp, output, answer);
+    // A closed prompt: this output stays, and the next file stops the job.
+    if (answer == 4) return true;
+    return place_output(output, output_bytes(*this, text), answer);
 }

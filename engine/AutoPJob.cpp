@@ -1,6 +1,9 @@
 // One job of the engine: where its output goes and which worker each mode runs, the hybrid
 // append of modes 2 and 3, the MAC loops of mode 4 and the encrypted copy of mode 5.
 #include "AutoP.h"
+#include "JobCache.h"
+#include "OutputFile.h"
+
 #include "DravoltDlg.h"
 #include "StringEx.h"
 
@@ -28,30 +31,21 @@ void rewrite_destination(std::string& dest)
     }
 }
 
-// Appends the banner and the whole old template, through text streams, to the converted file.
-bool append_hybrid(const std::string& templatePath, const std::string& output, const char* label)
+// Appends the banner and the whole old template, both as a text-mode stream would write them, to
+// the converted file, and encrypts the whole under the key when there is one. The template is
+// opened for update, as the append always did, so a read-only template fails the job.
+bool append_hybrid(const std::string& templatePath, const std::string& output, const char* label,
+                   const std::string& key)
 {
-    FILE* in = std::fopen(templatePath.c_str(), "rt+");
+    std::string templateBytes;
+    FILE* in = std::fopen(templatePath.c_str(), "rb+");
     if (!in) return false;
-    FILE* out = std::fopen(output.c_str(), "at+");
-    if (!out) {
-        std::fclose(in);
-        return false;
-    }
-    std::fprintf(out, "\n;;===========================%s============================\n", label);
-    char block[256];
-    bool ok = true;
-    while (!std::feof(in)) {
-        const size_t n = std::fread(block, 1, sizeof block, in);
-        if (n > 0 && std::fwrite(block, 1, n, out) != n) ok = false;
-        if (n == 0 && std::ferror(in)) {
-            ok = false;
-            break;
-        }
-    }
-    if (std::fclose(out) != 0) ok = false;
     std::fclose(in);
-    return ok;
+    std::string hybrid;
+    if (!ReadFileBytes(templatePath, templateBytes) || !ReadFileBytes(output, hybrid)) return false;
+    hybrid += FileBytesFromText(std::string("\n;;===========================") + label +
+                                "============================\n" + TextFromFileBytes(templateBytes));
+    return ReplaceFileBytes(output, key.empty() ? hybrid : EncryptBytes(hybrid, key));
 }
 
 std::string six_hex_digits(int value)
@@ -72,6 +66,8 @@ CDravoltDlg* dialog()
 
 bool AutoP::Convert(int nMode, std::string strDestName, bool bFileImportMode)
 {
+    // What a job reads once (the template's text, the template's sections) is kept for this job only.
+    const JobCache cache;
     rewrite_destination(strDestPath);
     bool result = false;
     switch (nMode) {
@@ -87,10 +83,10 @@ bool AutoP::Convert(int nMode, std::string strDestName, bool bFileImportMode)
         result = ConvertTemplate(strDestName, nMode - 2);
         strAesKey = key;
         const std::string output = strDestPath + strDestName;
-        if (result) {
-            result = append_hybrid(strTemplatePath, output, nMode == 2 ? "R1" : "R2");
+        if (result && !append_hybrid(strTemplatePath, output, nMode == 2 ? "R1" : "R2", strAesKey)) {
             // The converted file stays also when the append fails: with a key, never in plain form.
-            if (!strAesKey.empty() && !EncryptFile(output)) result = false;
+            if (!strAesKey.empty()) EncryptFile(output);
+            result = false;
         }
         break;
     }
@@ -135,9 +131,10 @@ bool AutoP::GenerateForDevices(bool bFileImportMode)
 }
 
 // The destination may name the template itself (picked from the Deploy_Generation folder), under
-// any spelling of its path. Whatever it names, it is replaced in one move by the encrypted copy
-// of the template, made beside it first: neither file is deleted or overwritten before the cipher
-// text exists, so the template is never lost.
+// any spelling of its path. Whatever it names, the template's cipher text is made in memory and
+// replaces the destination in one move through its work file "<name>_bak": the template is never
+// lost, no plain copy is ever written, and a work file left over from an earlier run is simply
+// overwritten.
 bool AutoP::EncryptCopy(const std::string& strDestName)
 {
     if (strDestName.empty()) return false;
@@ -148,12 +145,7 @@ bool AutoP::EncryptCopy(const std::string& strDestName)
     }
     if (nOverwriteAnswer == -1 || nOverwriteAnswer == -2) return false;
 
-    const std::string backup = strDestName + "_bak";
-    if (!CopyFileA(strTemplatePath.c_str(), backup.c_str(), TRUE)) return false;
-    if (!EncryptFile(backup)) return false;  // removes the backup's plain form itself
-    if (!ReplaceByRename(backup, strDestName)) {
-        DeleteFileA(backup.c_str());
-        return false;
-    }
-    return true;
+    std::string plain;
+    if (!ReadFileBytes(strTemplatePath, plain)) return false;
+    return ReplaceFileBytes(strDestName, EncryptBytes(plain, strAesKey));
 }

@@ -1,8 +1,12 @@
 // Rewrites the old parameters that have no one-to-one R7 counterpart, and the two text splitters
 // the engine uses for "key=value" lines and for the lists the profile functions return.
 #include "AutoP.h"
+#include "JobCache.h"
 
 #include "StringEx.h"
+
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -135,24 +139,61 @@ bool AutoP::MapPasswdLine(std::string& path, const std::string& keyRead, std::st
     return true;
 }
 
+namespace {
+
+// A template's sections as the profile functions give them, read once per job: the section
+// names, and the lines of each section asked for so far.
+struct ProfileSections
+{
+    bool namesRead = false;
+    std::list<std::string> names;
+    std::map<std::string, std::list<std::string>> lines;
+};
+
+std::map<std::string, ProfileSections> g_profileCache;
+
+const std::list<std::string>& section_names(ProfileSections& sections, const std::string& file)
+{
+    if (!sections.namesRead) {
+        // The buffers are zero-filled, so walking all of them finds every string the functions wrote.
+        std::vector<char> names(kProfileBufferSize, '\0');
+        GetPrivateProfileSectionNamesA(names.data(), kProfileBufferSize, file.c_str());
+        SplitMultiSz(names.data(), kProfileBufferSize, sections.names);
+        sections.namesRead = true;
+    }
+    return sections.names;
+}
+
+const std::list<std::string>& section_lines(ProfileSections& sections, const std::string& file,
+                                            const std::string& section)
+{
+    const auto found = sections.lines.find(section);
+    if (found != sections.lines.end()) return found->second;
+    std::list<std::string>& entries = sections.lines[section];
+    std::vector<char> lines(kProfileBufferSize, '\0');
+    GetPrivateProfileSectionA(section.c_str(), lines.data(), kProfileBufferSize, file.c_str());
+    SplitMultiSz(lines.data(), kProfileBufferSize, entries);
+    return entries;
+}
+
+} // namespace
+
+void ForgetProfileSections()
+{
+    g_profileCache.clear();
+}
+
 void ReadIniSection(std::string section, std::string key, std::string file, std::string& out)
 {
     // An empty name would make the profile functions read the system's own profile.
     if (file.empty()) return;
 
-    // The buffers are zero-filled, so walking all of them finds every string the functions wrote.
-    char names[kProfileBufferSize] = {0};
-    GetPrivateProfileSectionNamesA(names, kProfileBufferSize, file.c_str());
-    std::list<std::string> sectionNames;
-    SplitMultiSz(names, kProfileBufferSize, sectionNames);
-
-    for (const std::string& name : sectionNames) {
+    // Outside a job nothing is kept: the file may change between two calls.
+    ProfileSections uncached;
+    ProfileSections& sections = JobCache::Active() ? g_profileCache[file] : uncached;
+    for (const std::string& name : section_names(sections, file)) {
         if (name != section) continue;
-        char lines[kProfileBufferSize] = {0};
-        GetPrivateProfileSectionA(section.c_str(), lines, kProfileBufferSize, file.c_str());
-        std::list<std::string> entries;
-        SplitMultiSz(lines, kProfileBufferSize, entries);
-        for (const std::string& entry : entries) {
+        for (const std::string& entry : section_lines(sections, file, section)) {
             std::string entryKey;
             std::string entryValue;
             SplitKeyValue(entry, entryKey, entryValue);

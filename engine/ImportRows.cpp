@@ -75,6 +75,7 @@ bool is_device_name(const std::string& name)
     base.erase(base.find_last_not_of(' ') + 1);
     for (char& ch : base) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
+    if (base == "CONIN$" || base == "CONOUT$") return true;
     return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
            base[3] >= '1' && base[3] <= '9';
 }
@@ -86,7 +87,10 @@ bool IsPlainFileName(const std::string& name)
     if (name.empty()) return false;
     for (std::string::size_type i = 0; i < name.size(); ++i) {
         const unsigned char ch = static_cast<unsigned char>(name[i]);
-        if (IsDBCSLeadByte(ch) && i + 1 < name.size() && is_trail_byte(static_cast<unsigned char>(name[i + 1]))) {
+        if (IsDBCSLeadByte(ch)) {
+            // A lead byte without its trail byte is no character: the system would turn it, and
+            // the byte after it (the '.' of ".cfg" at the end), into a '?'.
+            if (i + 1 >= name.size() || !is_trail_byte(static_cast<unsigned char>(name[i + 1]))) return false;
             ++i;
             continue;
         }

@@ -26,7 +26,8 @@ std::string LineKey(const std::string& line);
 bool ReplaceValue(std::string& line, std::string key, std::string value);
 
 // True when the text names a file inside a folder and nothing else: not empty, and free of path
-// separators, drive colons, wildcards, quotes, '<', '>', '|' and control characters, and not a
-// device name such as "NUL" or "COM1". Trail bytes of double-byte characters are not taken for
-// such characters.
+// separators, drive colons, wildcards, quotes, '<', '>', '|', control characters and lead bytes
+// without their trail byte, and not a device name such as "NUL", "COM1" or "CONOUT$". Trail
+// bytes of double-byte characters are not taken for such characters. Whether the full path fits
+// depends on the folder: the caller checks that where it makes the path.
 bool IsPlainFileName(const std::string& name);

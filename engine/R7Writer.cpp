@@ -11,10 +11,6 @@ const char kUnsupportedNote[] = "The R7 configuration files do not support the f
 
 } // namespace
 
-R7Writer::R7Writer(FILE* file) : m_pFile(file), m_bFailed(false)
-{
-}
-
 void R7Writer::WriteHeader()
 {
     Put(kHeader);
@@ -38,11 +34,6 @@ void R7Writer::WriteLine(const std::string& line)
         m_strPreviousGroup = group;
     }
     Put(line + "\n");
-}
-
-void R7Writer::Put(const std::string& text)
-{
-    if (std::fputs(text.c_str(), m_pFile) < 0) m_bFailed = true;
 }
 
 std::string R7LineGroup(const std::string& line)

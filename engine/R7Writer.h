@@ -2,14 +2,12 @@
 // of one group opened by a comment line.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 class R7Writer
 {
 public:
-    // Writes into an open stream; the caller opens it in text mode and closes it.
-    explicit R7Writer(FILE* file);
+    R7Writer() = default;
 
     // The three header lines: the version line, the note that guards it and an empty line.
     void WriteHeader();
@@ -17,15 +15,14 @@ public:
     // of its group when the group differs from the previous line's.
     void WriteLine(const std::string& line);
 
-    // True once any write has failed.
-    bool Failed() const { return m_bFailed; }
+    // The text so far, every line ended by "\n" (the file stores it as a text-mode write does).
+    const std::string& Text() const { return m_strText; }
 
 private:
-    void Put(const std::string& text);
+    void Put(const std::string& text) { m_strText += text; }
 
-    FILE* m_pFile;
+    std::string m_strText;
     std::string m_strPreviousGroup;
-    bool m_bFailed;
 };
 
 // The group of an R7 line: its text before the first '.', empty when it has none.

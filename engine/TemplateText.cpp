@@ -1,8 +1,8 @@
 #include "TemplateText.h"
+#include "JobCache.h"
+#include "OutputFile.h"
 
 #include <windows.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -14,40 +14,36 @@ struct CachedText
     std::string text;
 };
 
+CachedText g_cache;
+
 bool same_file_state(const WIN32_FILE_ATTRIBUTE_DATA& a, const WIN32_FILE_ATTRIBUTE_DATA& b)
 {
     return a.nFileSizeHigh == b.nFileSizeHigh && a.nFileSizeLow == b.nFileSizeLow &&
            CompareFileTime(&a.ftLastWriteTime, &b.ftLastWriteTime) == 0;
 }
 
-bool read_text(const std::string& path, std::string& text)
-{
-    FILE* in = std::fopen(path.c_str(), "rt");
-    if (!in) return false;
-    text.clear();
-    char buffer[16384];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, n);
-    const bool failed = std::ferror(in) != 0;
-    std::fclose(in);
-    return !failed;
-}
-
 } // namespace
+
+void ForgetTemplateText()
+{
+    g_cache = CachedText();
+}
 
 const std::string* ReadTemplateText(const std::string& path)
 {
-    static CachedText cache;
     WIN32_FILE_ATTRIBUTE_DATA info;
     if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &info) ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        cache.valid = false;
+        g_cache.valid = false;
         return nullptr;
     }
-    if (cache.valid && cache.path == path && same_file_state(cache.info, info)) return &cache.text;
-    cache.valid = read_text(path, cache.text);
-    if (!cache.valid) return nullptr;
-    cache.path = path;
-    cache.info = info;
-    return &cache.text;
+    if (JobCache::Active() && g_cache.valid && g_cache.path == path && same_file_state(g_cache.info, info))
+        return &g_cache.text;
+    std::string bytes;
+    g_cache.valid = ReadFileBytes(path, bytes);
+    if (!g_cache.valid) return nullptr;
+    g_cache.text = TextFromFileBytes(bytes);
+    g_cache.path = path;
+    g_cache.info = info;
+    return &g_cache.text;
 }

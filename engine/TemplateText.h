@@ -1,10 +1,10 @@
-// The text of an R7 template as the per-device files read it, kept between calls while the file
-// stays the same: a job that makes thousands of files opens its template once.
+// The text of an R7 template as the per-device files read it. During a job (JobCache) the text
+// is kept while the file stays the same, so that a job that makes thousands of files reads its
+// template once; between jobs nothing is kept.
 #pragma once
 
 #include <string>
 
-// The file's text as read in text mode (CR LF as "\n"; the C library's text mode also ends the
-// text at a Ctrl-Z); null when the file can't be read. The text stays valid until the next call.
-// A file whose size or last-write time has changed since the last call is read again.
+// The file's text by the text-mode rules (CR LF as "\n", a Ctrl-Z ends the text), applied by
+// the engine itself; null when the file can't be read. The text stays valid until the next call.
 const std::string* ReadTemplateText(const std::string& path);

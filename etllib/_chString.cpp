@@ -103,14 +103,16 @@ void _chString::Assign(LPCSTR lpszText, int nCount)
         Empty();
         return;
     }
-    if (lpszText == m_pchData) return;
     if (nCount == -1) nCount = textLength(lpszText);
     if (nCount < 0) {
         // At most a negative number of bytes: none are copied.
         Empty();
         return;
     }
+    // The string's own text (or a part of it) is copied first, and then taken with its count like
+    // any other source.
     if (IsInOwnBlock(lpszText)) {
+        if (lpszText == m_pchData && nCount >= GetLength()) return;
         _chString strSource(lpszText, nCount);
         Assign(strSource, nCount);
         return;

@@ -1,20 +1,32 @@
 // The layer in one include: the application, windows, dialogs, message maps, controls, the
-// system's choosers, strings, message boxes.
+// system's choosers, strings, message boxes, drawing.
 #pragma once
 
+#include "Bitmap.h"
 #include "Button.h"
 #include "CString.h"
+#include "ClientDC.h"
 #include "ComboBox.h"
 #include "DataExchange.h"
+#include "DC.h"
 #include "Dialog.h"
 #include "Edit.h"
 #include "FileDialog.h"
 #include "FolderBrowser.h"
+#include "Font.h"
 #include "ListBox.h"
 #include "Menu.h"
 #include "MessageBox.h"
 #include "MessageMap.h"
 #include "Module.h"
+#include "PaintDC.h"
+#include "Pen.h"
+#include "Point.h"
 #include "ProgressCtrl.h"
+#include "Rect.h"
+#include "Rgn.h"
+#include "RuntimeClass.h"
+#include "Size.h"
 #include "WinApp.h"
+#include "WindowMessageEntries.h"
 #include "Wnd.h"

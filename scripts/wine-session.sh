@@ -8,11 +8,20 @@ export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 wine_session_xvfb_pid=""
 wine_session_volume=""
+wine_session_small=""
 wine_session_stop() {
   WINEPREFIX="$build/wineprefix" wineserver -k >/dev/null 2>&1 || true
   if [ -n "$wine_session_volume" ]; then
     rm -f "$WINEPREFIX/dosdevices/s:"
     rm -rf "$wine_session_volume"
+  fi
+  if [ -n "$wine_session_small" ]; then
+    rm -f "$WINEPREFIX/dosdevices/t:"
+    if [ -L "$build/tests/engine/tmp" ]; then rm -f "$build/tests/engine/tmp"; fi
+    # Wine's processes may still be closing files on it for a moment after the server was told to end.
+    for _ in $(seq 1 50); do umount "$wine_session_small" 2>/dev/null && break; sleep 0.1; done
+    mountpoint -q "$wine_session_small" && umount -l "$wine_session_small" 2>/dev/null
+    rmdir "$wine_session_small" 2>/dev/null || true
   fi
   if [ -n "$wine_session_xvfb_pid" ]; then
     kill "$wine_session_xvfb_pid" 2>/dev/null || true
@@ -60,3 +69,18 @@ LANG=zh_CN.UTF-8 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 # Drive S: lies on another filesystem (memory) than the build folder: tests move files across volumes.
 wine_session_volume=$(mktemp -d /dev/shm/tt-volume.XXXXXX)
 ln -sfn "$wine_session_volume" "$WINEPREFIX/dosdevices/s:"
+
+# Drive T: is a small volume of its own (a 4 MB tmpfs mounted for this session only) that tests
+# fill to its last byte. The engine tests' work folder is its root, as it would lie on a user's
+# full drive. Without the right to mount (not root), there is no drive T: and those tests fail.
+wine_session_small=$(mktemp -d /tmp/tt-small.XXXXXX)
+if mount -t tmpfs -o size=4m,mode=0777 tt-small "$wine_session_small" 2>/dev/null; then
+  mkdir -p "$build/tests/engine"
+  ln -sfn "$wine_session_small" "$WINEPREFIX/dosdevices/t:"
+  if [ -d "$build/tests/engine/tmp" ] && [ ! -L "$build/tests/engine/tmp" ]; then rm -rf "$build/tests/engine/tmp"; fi
+  ln -sfn "$wine_session_small" "$build/tests/engine/tmp"
+else
+  echo "wine-session.sh: could not mount the small volume for drive T:" >&2
+  rmdir "$wine_session_small"
+  wine_session_small=""
+fi

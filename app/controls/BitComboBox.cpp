@@ -2,6 +2,7 @@
 
 #include "CString.h"
 #include "Module.h"
+#include "WindowMessageEntries.h"
 
 #include <initializer_list>
 

@@ -17,7 +17,6 @@ namespace {
 
 // The system menu's extra item, which does nothing.
 const UINT IDM_ABOUTBOX = 0x10;
-const int kIconId = 168;
 
 const char* const kModeTexts[] = {
     "K4x old - New Unified Template",
@@ -52,7 +51,7 @@ const struct
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CDravoltDlg, CDialog)
+BEGIN_MESSAGE_MAP(CDravoltDlg, CDlgBase)
     ON_WM_SYSCOMMAND()
     ON_WM_QUERYDRAGICON()
     ON_WM_CTLCOLOR()
@@ -74,10 +73,10 @@ BEGIN_MESSAGE_MAP(CDravoltDlg, CDialog)
 END_MESSAGE_MAP()
 
 CDravoltDlg::CDravoltDlg(CWnd*)
-    : CDialog(IDD_DRAVOLT_DIALOG, nullptr), m_strDestPath(GetDefaultDestPath()), m_nFileCount(0),
+    : CDlgBase(IDD_DRAVOLT_DIALOG, this), m_strDestPath(GetDefaultDestPath()), m_nFileCount(0),
       m_bFileImport(0), m_nRangeStart(0), m_nRangeEnd(0), m_nRangeCount(0), m_nListCount(0),
       m_bEncryptMode(false), m_pProgress(nullptr),
-      m_hIcon(LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(kIconId)))
+      m_hIcon(LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDI_DRAVOLT)))
 {
     m_csDestPath = m_strDestPath.c_str();
 }
@@ -162,12 +161,14 @@ BOOL CDravoltDlg::OnInitDialog()
     m_rbManual.SetCheck(BST_CHECKED);
     m_rbFileImport.SetCheck(BST_UNCHECKED);
 
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    // The frame keeps a copy of the small icon only: the big one ends up unset.
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
 
     for (CBitComboBox* pCombo : {&m_cbMode, &m_cbDeviceType, &m_cbSpare}) {
-        pCombo->SetBitmaps(155, 160, 154);
-        pCombo->SetBorderBitmaps(157, 158, 159, 156);
+        pCombo->SetBitmaps(IDB_COMBO_INDENT, IDB_COMBO_ARROW, IDB_COMBO_SPARE);
+        pCombo->SetBorderBitmaps(IDB_COMBO_BORDER_LEFT, IDB_COMBO_BORDER_RIGHT, IDB_COMBO_BORDER_TOP,
+                                 IDB_COMBO_BORDER_BOTTOM);
     }
     m_cbMode.SetSelectedColors(0xFFFFFF, 0);
     m_cbMode.SetNormalColors(0xFFFFFF, 0);
@@ -200,6 +201,7 @@ BOOL CDravoltDlg::OnInitDialog()
     m_edListing.SetMargins(0, 190);
 
     EnableMacInputs(false);
+    CDlgBase::OnInitDialog();
     return TRUE;
 }
 
@@ -209,14 +211,14 @@ void CDravoltDlg::OnOK()
 
 BOOL CDravoltDlg::PreTranslateMessage(MSG* pMsg)
 {
-    return CDialog::PreTranslateMessage(pMsg);
+    return CDlgBase::PreTranslateMessage(pMsg);
 }
 
 void CDravoltDlg::OnSysCommand(UINT nID, LPARAM lParam)
 {
     if ((nID & 0xFFF0) == IDM_ABOUTBOX)
         return;
-    CDialog::OnSysCommand(nID, lParam);
+    CDlgBase::OnSysCommand(nID, lParam);
 }
 
 HCURSOR CDravoltDlg::OnQueryDragIcon()
@@ -226,7 +228,7 @@ HCURSOR CDravoltDlg::OnQueryDragIcon()
 
 HBRUSH CDravoltDlg::OnCtlColor(HDC hDC, CWnd* pWnd, UINT nCtlColor)
 {
-    HBRUSH hBrush = CDialog::OnCtlColor(hDC, pWnd, nCtlColor);
+    HBRUSH hBrush = CWnd::OnCtlColor(hDC, pWnd, nCtlColor);
     const int nID = pWnd ? pWnd->GetDlgCtrlID() : 0;
     if (nID == IDC_FILE_COUNT) {
         SetBkColor(hDC, 0x2B2826);
@@ -239,9 +241,11 @@ HBRUSH CDravoltDlg::OnCtlColor(HDC hDC, CWnd* pWnd, UINT nCtlColor)
     return hBrush;
 }
 
+// Takes the place of the frame's size handling: the window keeps no region and no layered
+// style, and its margins stay as they are.
 void CDravoltDlg::OnSize(UINT nType, int cx, int cy)
 {
-    CDialog::OnSize(nType, cx, cy);
+    CWnd::OnSize(nType, cx, cy);
     if (!m_cbMode.m_hWnd)
         return;
     RECT rect;
@@ -263,6 +267,7 @@ void CDravoltDlg::UpdateCountLabel()
 {
     StringEx text;
     text.AssignIntLarge(m_nFileCount);
+    m_strFileCount = text.c_str();
     SetDlgItemText(IDC_FILE_COUNT, (text + "            ").c_str());
     ExchangeMembers(false);
 }

@@ -1,4 +1,5 @@
-// CDravoltDlg: the main dialog. It owns the conversion engine, keeps every input the user
+// CDravoltDlg: the main dialog, on the skinned frame (whose skin buttons call its Reset and
+// Browse handlers). It owns the conversion engine, keeps every input the user
 // gives in members, and switches the input controls on and off by mode and input method. Its
 // services let the engine report to the user while a job runs (progress bar, status text,
 // repaint, focus).
@@ -9,7 +10,7 @@
 #include "Button.h"
 #include "CString.h"
 #include "ComboBox.h"
-#include "Dialog.h"
+#include "DlgBase.h"
 #include "Edit.h"
 #include "ListBox.h"
 #include "ProgressCtrl.h"
@@ -17,7 +18,7 @@
 
 #include <string>
 
-class CDravoltDlg : public CDialog
+class CDravoltDlg : public CDlgBase
 {
 public:
     explicit CDravoltDlg(CWnd* pParent = nullptr);
@@ -94,11 +95,13 @@ protected:
     void OnCsvSwitchCommand();
     void OnBnClickedManual();
     void OnBnClickedFileImport();
-    void OnBnClickedBrowseTemplate();
-    void OnBnClickedBrowseDest();
-    void OnBnClickedClear();
+    // Also called by the frame's skin buttons: Browse (codes 13, 14) and Reset (10).
+    void OnBnClickedBrowseTemplate() override;
+    void OnBnClickedBrowseDest() override;
+    void OnBnClickedClear() override;
     void OnBnClickedTest();
-    void OnBnClickedCreateCfg();
+    // Also called by the frame's skin button "Create cfg" (code 11).
+    void OnBnClickedCreateCfg() override;
 
     // Checks as the user types (DravoltDlgInput.cpp).
     void OnEnChangeAesKey();

@@ -23,8 +23,10 @@ BOOL CDravoltApp::InitInstance()
     ULONG_PTR gdiplusToken = 0;
     Gdiplus::GdiplusStartup(&gdiplusToken, &input, nullptr);
 
-    if (CDravoltDlg* pDialog = CDravoltDlg::GetInstance())
+    if (CDravoltDlg* pDialog = CDravoltDlg::GetInstance()) {
+        pDialog->SetLayered(TRUE, "");
         pDialog->DoModal();
+    }
 
     Gdiplus::GdiplusShutdown(gdiplusToken);
     CDravoltDlg::ReleaseInstance();

@@ -5,6 +5,30 @@
 #define IDD_DRAVOLT_DIALOG 102
 #define IDD_MESSAGE 170
 
+// Skin bitmaps and the icon, drawn at build time from res/skin/skin_table.txt.
+#define IDB_BUTTON_NORMAL 138
+#define IDB_LABEL 139
+#define IDB_BACKGROUND 140
+#define IDB_LABEL_HEADING 141
+#define IDB_CLOSE_HOVER 142
+#define IDB_BUTTON_DOWN 143
+#define IDB_BUTTON_HOVER 144
+#define IDB_CLOSE_NORMAL 146
+#define IDB_CLOSE_DISABLED 147
+#define IDB_CLOSE_DOWN 148
+#define IDB_MINI_NORMAL 150
+#define IDB_MINI_DOWN 151
+#define IDB_MINI_HOVER 152
+#define IDB_COMBO_SPARE 154
+#define IDB_COMBO_INDENT 155
+#define IDB_COMBO_BORDER_BOTTOM 156
+#define IDB_COMBO_BORDER_LEFT 157
+#define IDB_COMBO_BORDER_RIGHT 158
+#define IDB_COMBO_BORDER_TOP 159
+#define IDB_COMBO_ARROW 160
+#define IDB_LABEL_UNIT 161
+#define IDI_DRAVOLT 168
+
 // The main dialog's controls.
 #define IDC_MODE 1001
 #define IDC_DEVICE_TYPE 1002

@@ -153,6 +153,12 @@ std::string AttributeOrDefault(const TiXmlElement* element, const char* name, co
 // The deepest element nesting that the XML parser reaches in `text` (the root is 1). Stops
 // counting once `limit` is passed, and then answers a value above it.
 int XmlElementDepth(const char* text, int limit);
+// NUL bytes behind a text handed to TinyXML: it steps over a multi-byte character whole (up to
+// four bytes) even when the text ends inside it, so it must find more NULs there, not memory
+// beyond the text.
+const size_t kXmlTextPadding = 8;
+// The text up to its first NUL, followed by kXmlTextPadding NUL bytes.
+std::string PaddedXmlText(const std::string& text);
 
 // Diagnostic line on the standard output stream, cut to 515 characters.
 void autopTrace(const char* format, ...);

@@ -68,7 +68,7 @@ bool autopTranslator::LoadFile(const char* path)
             return false;
         }
         TiXmlDocument document;
-        document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+        document.Parse(PaddedXmlText(text).c_str(), nullptr, TIXML_DEFAULT_ENCODING);
         if (document.Error()) {
             autopTrace("failed to load file [%s]! \n", path);
             return false;

@@ -10,6 +10,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -161,5 +162,15 @@ int DepthProbe::Measure(const char* p, int limit)
 
 int XmlElementDepth(const char* text, int limit)
 {
-    return DepthProbe::Measure(text, limit);
+    if (text == nullptr) return 0;
+    // TinyXML's routines step over a whole multi-byte character as its first byte announces it,
+    // past the terminating NUL when the text ends inside one: they walk a copy with room behind it.
+    return DepthProbe::Measure(PaddedXmlText(text).c_str(), limit);
+}
+
+std::string PaddedXmlText(const std::string& text)
+{
+    std::string padded = text.substr(0, std::strlen(text.c_str()));
+    padded.append(kXmlTextPadding, '\0');
+    return padded;
 }

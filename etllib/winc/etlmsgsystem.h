@@ -4,6 +4,9 @@
 // of the same pool. Opening removes the queues of processes and threads that have ended.
 #pragma once
 
+#include "_chAlloc.h"
+#include "_chCriticalSection.h"
+#include "_chList.h"
 #include "_chShareMemory.h"
 #include "_chSystemObject.h"
 
@@ -36,6 +39,20 @@ struct type_msg_system_object
     BYTE m_aReserved[8];
 };
 
+// A list in process memory over an in-place pool of 1,024 nodes of 32 bytes: the pool, its
+// nodes, then the list's count and root chain.
+struct type_msg_local_list
+{
+    enum { node_size = 32, node_count = 1024 };
+
+    type_msg_local_list() : m_vNodePool(node_size, node_count), m_nCount(0) { m_vRootChain.close_ring(); }
+
+    _chInplaceAlloc m_vNodePool;
+    BYTE m_aNodes[node_size * node_count];
+    int m_nCount;
+    type_atom_chain m_vRootChain;
+};
+
 class etlMsgSystem : public _chSystemObject<_chShareMemory, type_msg_system_object>
 {
 public:
@@ -50,6 +67,12 @@ public:
     // loop leave the whole memory as it is.
     int RemoveDeadQueues();
 
+    // This process's side of the message operations, which this program never runs: a lock and
+    // two lists.
+    _chCriticalSection m_vLock;
+    _chList m_vLocalList;
+    type_msg_local_list m_vLocalNodes;
+
 private:
     BOOL is_used_payload(const void* pPayload, DWORD nSize) const;
     // Whether the ring from pRoot (the queues, else one queue's messages) stays inside used
@@ -63,4 +86,6 @@ static_assert(etlMsgSystem::mapping_size == 204860, "the share mapping's size is
 static_assert(offsetof(type_msg_system_area, m_aLists) == 204812 && sizeof(type_msg_system_area) == 204844 &&
                   offsetof(type_msg_system_object, m_aReserved) == 204844,
               "pool, cells, queues, second list, then the zero rest");
+static_assert(offsetof(type_msg_local_list, m_aNodes) == 8 && offsetof(type_msg_local_list, m_nCount) == 8 + 32768,
+              "the in-place pool's nodes follow its header");
 static_assert(sizeof(type_msg_queue) == 16 && sizeof(type_message) == 16, "records read by every process");

@@ -2,6 +2,9 @@
 
 #include "Module.h"
 
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 CString::CString(const char* psz) : m_str(psz ? psz : "")
@@ -41,6 +44,59 @@ CString& CString::operator+=(char ch)
 int CString::Compare(const char* psz) const
 {
     return std::strcmp(m_str.c_str(), psz ? psz : "");
+}
+
+void CString::Format(const char* pszFormat, ...)
+{
+    va_list args;
+    va_start(args, pszFormat);
+    va_list again;
+    va_copy(again, args);
+    const int nLength = std::vsnprintf(nullptr, 0, pszFormat ? pszFormat : "", args);
+    va_end(args);
+    m_str.assign(static_cast<size_t>(std::max(nLength, 0)) + 1, '\0');
+    if (nLength > 0)
+        std::vsnprintf(&m_str[0], m_str.size(), pszFormat, again);
+    va_end(again);
+    m_str.resize(static_cast<size_t>(std::max(nLength, 0)));
+}
+
+int CString::Find(const char* psz, int nStart) const
+{
+    if (!psz || nStart < 0 || nStart > GetLength())
+        return -1;
+    const size_t at = m_str.find(psz, static_cast<size_t>(nStart));
+    return at == std::string::npos ? -1 : static_cast<int>(at);
+}
+
+CString CString::Mid(int nFirst) const
+{
+    return Mid(nFirst, GetLength());
+}
+
+CString CString::Mid(int nFirst, int nCount) const
+{
+    nFirst = std::clamp(nFirst, 0, GetLength());
+    nCount = std::clamp(nCount, 0, GetLength() - nFirst);
+    return CString(m_str.data() + nFirst, nCount);
+}
+
+CString CString::Left(int nCount) const
+{
+    return Mid(0, nCount);
+}
+
+CString CString::Right(int nCount) const
+{
+    nCount = std::clamp(nCount, 0, GetLength());
+    return Mid(GetLength() - nCount, nCount);
+}
+
+CString& CString::MakeLower()
+{
+    if (!m_str.empty())
+        CharLowerBuffA(&m_str[0], static_cast<DWORD>(m_str.size()));
+    return *this;
 }
 
 char* CString::GetBuffer(int nMinLength)

@@ -27,6 +27,20 @@ public:
     // <0, 0 or >0 as the bytes compare; null compares as the empty string.
     int Compare(const char* psz) const;
 
+    // The text made from a printf format and its arguments.
+    void Format(const char* pszFormat, ...);
+    // The position of the first occurrence of psz at or after nStart; -1 when there is none.
+    int Find(const char* psz, int nStart = 0) const;
+    // Parts of the text, clipped to it: nCount bytes from nFirst (or all from nFirst on), the
+    // first or the last nCount bytes.
+    CString Mid(int nFirst) const;
+    CString Mid(int nFirst, int nCount) const;
+    CString Left(int nCount) const;
+    CString Right(int nCount) const;
+    // Lowers the letters in the system's code page; the second bytes of double-byte characters
+    // stay as they are.
+    CString& MakeLower();
+
     // A buffer of at least nMinLength bytes plus a terminating zero; ReleaseBuffer then takes
     // the text up to its first zero, or nNewLength bytes when that is not negative.
     char* GetBuffer(int nMinLength);

@@ -97,23 +97,6 @@ protected:                                                   \
           *pResult = 0;                                                              \
       } },
 
-// WM_SIZE: void OnSize(UINT nType, int cx, int cy).
-#define ON_WM_SIZE()                                                                 \
-    { WM_SIZE, 0, 0, 0,                                                              \
-      [](CWnd* pWnd, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {               \
-          static_cast<ThisClass*>(pWnd)->OnSize(static_cast<UINT>(wParam),          \
-                                                 (short)LOWORD(lParam), (short)HIWORD(lParam)); \
-          *pResult = 0;                                                              \
-      } },
-
-// WM_PAINT: void OnPaint().
-#define ON_WM_PAINT()                                                                \
-    { WM_PAINT, 0, 0, 0,                                                             \
-      [](CWnd* pWnd, WPARAM, LPARAM, LRESULT* pResult) {                             \
-          static_cast<ThisClass*>(pWnd)->OnPaint();                                  \
-          *pResult = 0;                                                              \
-      } },
-
 // WM_DESTROY: void OnDestroy().
 #define ON_WM_DESTROY()                                                              \
     { WM_DESTROY, 0, 0, 0,                                                           \

@@ -27,6 +27,18 @@ std::map<HWND, std::unique_ptr<CWnd>>& TemporaryMap()
 // still pass messages on once no object holds the window.
 const char CWnd::s_szSuperProcProperty[] = "Framework.SuperProc";
 
+const CRuntimeClass CWnd::classInfo = {"CWnd", nullptr};
+
+const CRuntimeClass* CWnd::GetRuntimeClass() const
+{
+    return RUNTIME_CLASS(CWnd);
+}
+
+BOOL CWnd::IsKindOf(const CRuntimeClass* pClass) const
+{
+    return GetRuntimeClass()->IsDerivedFrom(pClass);
+}
+
 CWnd::CWnd() : m_hWnd(nullptr), m_pfnSuper(nullptr), m_bTemporary(false)
 {
 }

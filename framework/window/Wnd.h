@@ -5,6 +5,7 @@
 
 #include "Menu.h"
 #include "MessageMap.h"
+#include "RuntimeClass.h"
 
 #include <windows.h>
 
@@ -20,6 +21,11 @@ public:
     CWnd& operator=(const CWnd&) = delete;
 
     HWND m_hWnd;
+
+    static const CRuntimeClass classInfo;
+    virtual const CRuntimeClass* GetRuntimeClass() const;
+    // Whether the object is of the class or of one derived from it.
+    BOOL IsKindOf(const CRuntimeClass* pClass) const;
 
     HWND GetSafeHwnd() const { return m_hWnd; }
     operator HWND() const { return m_hWnd; }
@@ -65,17 +71,34 @@ public:
     void UpdateWindow();
     BOOL RedrawWindow(const RECT* lpRectUpdate = nullptr, HRGN hrgnUpdate = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
-    void Invalidate(BOOL bErase = TRUE);
     BOOL EnableWindow(BOOL bEnable = TRUE);
     BOOL IsWindowEnabled() const;
-    DWORD GetStyle() const;
     void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
-    BOOL SetWindowPos(HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
-    void GetWindowRect(LPRECT lpRect) const;
-    void GetClientRect(LPRECT lpRect) const;
-    void ScreenToClient(LPRECT lpRect) const;
     // The window's system menu; its handle is null when the window has none.
     CMenu GetSystemMenu(BOOL bRevert) const;
+
+    // Geometry, style, region, capture and invalidation (WndGeometry.cpp).
+    void GetClientRect(RECT* lpRect) const;
+    // In screen coordinates.
+    void GetWindowRect(RECT* lpRect) const;
+    void ScreenToClient(POINT* lpPoint) const;
+    void ScreenToClient(RECT* lpRect) const;
+    void ClientToScreen(POINT* lpPoint) const;
+    BOOL SetWindowPos(HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
+    DWORD GetStyle() const;
+    DWORD GetExStyle() const;
+    // Removes, then adds style bits; TRUE when the style changed.
+    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd);
+    BOOL ModifyStyleEx(DWORD dwRemove, DWORD dwAdd);
+    // The window takes the region over: the caller must neither use nor delete it afterwards.
+    int SetWindowRgn(HRGN hRgn, BOOL bRedraw);
+    BOOL SetLayeredWindowAttributes(COLORREF crKey, BYTE bAlpha, DWORD dwFlags);
+    BOOL IsZoomed() const;
+    BOOL IsIconic() const;
+    // The window that had the capture, or null.
+    CWnd* SetCapture();
+    void Invalidate(BOOL bErase = TRUE);
+    void InvalidateRect(const RECT* lpRect, BOOL bErase = TRUE);
 
 protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

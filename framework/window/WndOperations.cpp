@@ -63,12 +63,6 @@ BOOL CWnd::RedrawWindow(const RECT* lpRectUpdate, HRGN hrgnUpdate, UINT flags)
     return m_hWnd ? ::RedrawWindow(m_hWnd, lpRectUpdate, hrgnUpdate, flags) : FALSE;
 }
 
-void CWnd::Invalidate(BOOL bErase)
-{
-    if (m_hWnd)
-        ::InvalidateRect(m_hWnd, nullptr, bErase);
-}
-
 BOOL CWnd::EnableWindow(BOOL bEnable)
 {
     return m_hWnd ? ::EnableWindow(m_hWnd, bEnable) : FALSE;
@@ -79,42 +73,10 @@ BOOL CWnd::IsWindowEnabled() const
     return m_hWnd ? ::IsWindowEnabled(m_hWnd) : FALSE;
 }
 
-DWORD CWnd::GetStyle() const
-{
-    return m_hWnd ? static_cast<DWORD>(GetWindowLongA(m_hWnd, GWL_STYLE)) : 0;
-}
-
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 {
     if (m_hWnd)
         ::MoveWindow(m_hWnd, x, y, nWidth, nHeight, bRepaint);
-}
-
-BOOL CWnd::SetWindowPos(HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags)
-{
-    return m_hWnd ? ::SetWindowPos(m_hWnd, hWndInsertAfter, x, y, cx, cy, nFlags) : FALSE;
-}
-
-void CWnd::GetWindowRect(LPRECT lpRect) const
-{
-    if (m_hWnd)
-        ::GetWindowRect(m_hWnd, lpRect);
-    else
-        SetRectEmpty(lpRect);
-}
-
-void CWnd::GetClientRect(LPRECT lpRect) const
-{
-    if (m_hWnd)
-        ::GetClientRect(m_hWnd, lpRect);
-    else
-        SetRectEmpty(lpRect);
-}
-
-void CWnd::ScreenToClient(LPRECT lpRect) const
-{
-    if (m_hWnd)
-        MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(lpRect), 2);
 }
 
 CMenu CWnd::GetSystemMenu(BOOL bRevert) const

@@ -243,10 +243,10 @@ TEST_F(EncryptJob, ClosedPromptMarksTheJobAsAlreadyReported)
 
 TEST_F(EncryptJob, FailedEncryptionKeepsTemplateAndDestination)
 {
-    // The work folder's cipher file cannot be made: the copy fails, nothing is lost.
-    const std::string workTemp = engine.GetTempDir() + "\\jtbaxlxjsdixlbytmyajaaca.rse";
-    ASSERT_TRUE(CreateDirectoryA(workTemp.c_str(), nullptr));
+    // The cipher text's work file beside the destination cannot be made: nothing is lost.
     const std::string inDeploy = deploy + "\\phone.cfg";
+    const std::string workTemp = inDeploy + "_bak";
+    ASSERT_TRUE(CreateDirectoryA(workTemp.c_str(), nullptr));
     ASSERT_TRUE(WriteBytes(inDeploy, kPlain));
     engine.strTemplatePath = inDeploy;
     ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
@@ -254,6 +254,85 @@ TEST_F(EncryptJob, FailedEncryptionKeepsTemplateAndDestination)
     RemoveDirectoryA(workTemp.c_str());
     EXPECT_EQ(kPlain, ReadBytes(inDeploy));
     EXPECT_EQ("phone.cfg", ListDir(deploy));
+}
+
+// "<name>_bak" is the engine's own work file: one left over (even read-only) never blocks a job,
+// and a job that writes the destination leaves none behind. A job answered "No" changes nothing.
+TEST_F(EncryptJob, LeftOverWorkFileNeverBlocksTheJob)
+{
+    const std::string inDeploy = deploy + "\\phone.cfg", leftOver = inDeploy + "_bak";
+    const struct {
+        const char* what;
+        bool templateInDeploy;
+        bool readOnly;
+    } cases[] = {
+        {"template elsewhere", false, false},
+        {"template in the deploy folder", true, false},
+        {"read-only left-over", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteBytes(inDeploy, c.templateInDeploy ? kPlain : "older output"));
+        engine.strTemplatePath = c.templateInDeploy ? inDeploy : templatePath;
+        ASSERT_TRUE(WriteBytes(leftOver, "left over"));
+        if (c.readOnly) {
+            ASSERT_TRUE(SetFileAttributesA(leftOver.c_str(), FILE_ATTRIBUTE_READONLY));
+        }
+        {
+            ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
+            EXPECT_TRUE(engine.Convert(5, inDeploy, false));
+        }
+        EXPECT_EQ("phone.cfg", ListDir(deploy));
+        EXPECT_EQ(padded(kPlain), decrypt(inDeploy));
+    }
+
+    // Answered "No": the left-over and the destination stay as they were.
+    ASSERT_TRUE(WriteBytes(leftOver, "left over"));
+    ASSERT_TRUE(WriteBytes(inDeploy, "older output"));
+    engine.strTemplatePath = templatePath;
+    {
+        ModalAnswerer answer({ClickButton(IDC_ANSWER_NO)}, kPromptTitle);
+        EXPECT_FALSE(engine.Convert(5, inDeploy, false));
+    }
+    EXPECT_EQ("left over", ReadBytes(leftOver));
+    EXPECT_EQ("older output", ReadBytes(inDeploy));
+    DeleteFileA(leftOver.c_str());
+}
+
+// A read-only template: no plain copy ever stays beside it, and the destination either gets its
+// cipher text or stays exactly as it was with the job failing, the next job alike.
+TEST_F(EncryptJob, ReadOnlyTemplateLeavesNoPlainCopy)
+{
+    ASSERT_TRUE(SetFileAttributesA(templatePath.c_str(), FILE_ATTRIBUTE_READONLY));
+    const std::string out = deploy + "\\phone.cfg";
+    {
+        ModalAnswerer guard({});
+        EXPECT_TRUE(engine.Convert(5, out, false));
+    }
+    EXPECT_EQ(padded(kPlain), decrypt(out));
+    EXPECT_EQ(kPlain, ReadBytes(templatePath));
+    EXPECT_EQ("phone.cfg", ListDir(deploy));
+    SetFileAttributesA(templatePath.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    // Picked from the deploy folder: the template is the destination.
+    ASSERT_TRUE(WriteBytes(out, kPlain));
+    ASSERT_TRUE(SetFileAttributesA(out.c_str(), FILE_ATTRIBUTE_READONLY));
+    engine.strTemplatePath = out;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        bool result = false;
+        {
+            ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
+            result = engine.Convert(5, out, false);
+        }
+        EXPECT_EQ("phone.cfg", ListDir(deploy)) << "no plain copy may stay";
+        if (result) {
+            EXPECT_EQ(padded(kPlain), decrypt(out));
+            break;
+        }
+        EXPECT_EQ(kPlain, ReadBytes(out)) << "a failed job leaves the template as it was";
+    }
+    SetFileAttributesA(out.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(EncryptJob, EmptyDestinationFails)
@@ -381,7 +460,7 @@ TEST_F(HybridJob, WithAKeyAFailedAppendLeavesTheConvertedFileEncrypted)
 
 TEST_F(HybridJob, FailedEncryptionFailsTheJobAndLeavesNoPlainFile)
 {
-    const std::string workTemp = engine.GetTempDir() + "\\jtbaxlxjsdixlbytmyajaaca.rse";
+    const std::string workTemp = deployFile("v.cfg") + "_bak";
     ASSERT_TRUE(CreateDirectoryA(workTemp.c_str(), nullptr));
     engine.strAesKey = kKey;
     EXPECT_FALSE(engine.Convert(2, "v.cfg", false));

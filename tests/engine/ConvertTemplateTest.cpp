@@ -49,8 +49,6 @@ protected:
         m_live.Close();
         for (const std::string& path : m_placed) DeleteFileA(path.c_str());
         autopTranslator_Release();
-        // The one leftover the engine keeps on purpose: a template without sections.
-        DeleteFileA(workFile("textjtbaxlxjsdixlbytmyajaaca.rse").c_str());
     }
 
     void place(const std::string& name, const std::string& bytes)
@@ -72,9 +70,8 @@ protected:
 
     void expectNoWorkFiles()
     {
-        EXPECT_FALSE(FileExists(workFile("textjtbaxlxjsdixlbytmyajaaca.rse")));
         EXPECT_FALSE(FileExists(workFile("xxx_strip_utf8_flag.tmp")));
-        EXPECT_FALSE(FileExists(workFile("jtbaxlxjsdixlbytmyajaaca.rse")));
+        EXPECT_FALSE(FileExists(m_strOutput + "_bak"));
     }
 
     HWND templateEdit() const { return GetDlgItem(m_pDialog->m_hWnd, IDC_TEMPLATE_PATH); }
@@ -272,17 +269,23 @@ TEST_F(ConvertTemplate, WithAKeyOnlyTheEncryptedOutputRemains)
 }
 
 // The job must not report success while its output is gone.
-TEST_F(ConvertTemplate, OutputThatCannotBeEncryptedOrMovedFailsTheJob)
+TEST_F(ConvertTemplate, OutputThatCannotBeWrittenFailsTheJob)
 {
-    // The cipher text's work file can't be made: the encryption removes the plain output.
-    const std::string blocker = workFile("jtbaxlxjsdixlbytmyajaaca.rse");
+    // An existing output is replaced through its work file beside it; when that can't be made,
+    // the job fails and the output keeps its old bytes.
+    ASSERT_TRUE(WriteBytes(m_strOutput, "old"));
+    const std::string blocker = m_strOutput + "_bak";
     ASSERT_TRUE(CreateDirectoryA(blocker.c_str(), nullptr));
     m_engine.strAesKey = "k40-0123456789ab";
-    EXPECT_FALSE(convert(kSmallR1Template, 0));
+    {
+        ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
+        EXPECT_FALSE(convert(kSmallR1Template, 0));
+    }
     RemoveDirectoryA(blocker.c_str());
-    EXPECT_FALSE(FileExists(m_strOutput));
+    EXPECT_EQ("old", ReadBytes(m_strOutput));
+    DeleteFileA(m_strOutput.c_str());
 
-    // A destination folder that is gone: the converted file can't be moved there.
+    // A destination folder that is gone: the converted file can't be written there.
     m_engine.strAesKey.clear();
     m_engine.strDestPath = m_dir.path() + "\\gone\\Deploy_Generation\\";
     EXPECT_FALSE(convert(kSmallR1Template, 0));
@@ -290,14 +293,8 @@ TEST_F(ConvertTemplate, OutputThatCannotBeEncryptedOrMovedFailsTheJob)
     expectNoWorkFiles();
 }
 
-TEST_F(ConvertTemplate, MissingTableOrWorkFileFailsWithoutAMessage)
+TEST_F(ConvertTemplate, MissingTableFailsWithoutAMessage)
 {
-    // The R7 file under construction can't be made.
-    const std::string blocker = workFile("textjtbaxlxjsdixlbytmyajaaca.rse");
-    ASSERT_TRUE(CreateDirectoryA(blocker.c_str(), nullptr));
-    EXPECT_FALSE(convert(kSmallR1Template, 0));
-    RemoveDirectoryA(blocker.c_str());
-
     // No table for the generation.
     DeleteFileA((ProgramDir() + "\\autopTranslator-R2.xml").c_str());
     EXPECT_FALSE(convert(kR2Template, 1));

@@ -51,11 +51,6 @@ std::string TemplateWith(const std::map<int, std::string>& replaced)
     return out;
 }
 
-std::string WorkTemp()
-{
-    return ProgramDir() + "\\tmp\\jtbaxlxjsdixlbytmyajaaca.rse";
-}
-
 // The texts of a dialog's controls, joined by '|'.
 std::string ControlTexts(HWND dialog)
 {
@@ -174,7 +169,9 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_FALSE(FileExists(WorkTemp())) << "the work file was left behind";
+        if (DirExists(Dest())) {
+            EXPECT_EQ(std::string::npos, ListDir(Dest()).find("_bak")) << "a work file was left behind";
+        }
         CDravoltDlg::ReleaseInstance();
     }
 
@@ -243,6 +240,53 @@ TEST_F(DeviceFiles, ChangedTemplateIsReadAgain)
     EXPECT_EQ("#!version:1.0.0.1\r\nk = 33\r\n", ReadBytes(Out("D")));
 }
 
+// The template's text is kept for one job only: another template of the same size copied over it
+// within the same time stamp is read by the next job.
+TEST_F(DeviceFiles, TemplateTextIsNotKeptBetweenJobs)
+{
+    const std::string first = "#!version:1.0.0.1\nk = 1\n", second = "#!version:1.0.0.1\nk = 2\n";
+    ASSERT_TRUE(WriteBytes(engine.strTemplatePath, first));
+    HANDLE file = CreateFileA(engine.strTemplatePath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+    FILETIME written;
+    ASSERT_TRUE(GetFileTime(file, nullptr, nullptr, &written));
+    CloseHandle(file);
+
+    engine.strMacStart = "001122000001";
+    engine.nRangeStart = engine.nRangeEnd = 1;
+    engine.nRangeCount = engine.nFileCount = 1;
+    DialogsInTurn none({});
+    engine.strDestPath = dir.path();
+    EXPECT_TRUE(engine.Convert(4, std::string(), false));
+    EXPECT_EQ(WithCrLf(first), ReadBytes(Out("001122000001")));
+    ASSERT_TRUE(DeleteFileA(Out("001122000001").c_str()));
+
+    ASSERT_TRUE(WriteBytes(engine.strTemplatePath, second));
+    file = CreateFileA(engine.strTemplatePath.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+    ASSERT_TRUE(SetFileTime(file, nullptr, nullptr, &written));
+    CloseHandle(file);
+    engine.strDestPath = dir.path();
+    EXPECT_TRUE(engine.Convert(4, std::string(), false));
+    EXPECT_EQ(WithCrLf(second), ReadBytes(Out("001122000001")));
+}
+
+// The text-mode rules (CR LF as one line end, a Ctrl-Z ends the text) are applied by the engine
+// itself: a runtime's text mode gave two stray bytes from behind a Ctrl-Z after the first 16 KB.
+TEST_F(DeviceFiles, TemplateTextEndsAtACtrlZWhereverItLies)
+{
+    for (size_t lines : {10u, 1000u, 1200u}) {
+        std::string text = "#!version:1.0.0.1\n";
+        for (size_t i = 0; text.size() < lines * 16; ++i) text += "key" + std::to_string(i) + " = some value\n";
+        const std::string bytes = WithCrLf(text) + "lone\rcr\r\n";
+        ASSERT_TRUE(WriteBytes(engine.strTemplatePath, bytes + "\x1A" "after the end\r\nx = y\r\n"));
+        DialogsInTurn none({});
+        DeleteFileA(Out("A").c_str());
+        EXPECT_TRUE(engine.GenerateMacCfg("A"));
+        EXPECT_EQ(bytes, ReadBytes(Out("A"))) << bytes.size() << " bytes before the Ctrl-Z";
+    }
+}
+
 TEST_F(DeviceFiles, EmptyMacMakesNothing)
 {
     DialogsInTurn none({});
@@ -283,7 +327,6 @@ TEST_F(DeviceFiles, RefusedTemplateIsReportedOncePerJob)
         EXPECT_EQ("JUMP", dlg->GetStatus());
         EXPECT_TRUE(TemplateEditHasFocus());
         EXPECT_EQ("", ListDir(Dest()));
-        EXPECT_FALSE(FileExists(WorkTemp()));
     }
 }
 
@@ -374,24 +417,20 @@ TEST_F(DeviceFiles, KeyEncryptsWrittenFilesOnly)
     }
 }
 
-// The output is moved into place while the test holds it open without read sharing, so that
-// its encryption can't read it: the file fails instead of passing with its output gone.
-TEST_F(DeviceFiles, FailedEncryptionFailsTheFile)
+// An existing output is replaced through its work file beside it; when that can't be made, the
+// file fails and the output keeps its old bytes.
+TEST_F(DeviceFiles, FailedReplacementFailsTheFileAndKeepsTheOldOutput)
 {
     engine.strAesKey = kKey;
     ASSERT_TRUE(WriteBytes(Out("A"), "old A"));
-    HANDLE held = INVALID_HANDLE_VALUE;
+    const std::string blocker = Out("A") + "_bak";
+    ASSERT_TRUE(CreateDirectoryA(blocker.c_str(), nullptr));
     {
-        DialogsInTurn dialogs({{Look([&](HWND) {
-                                    held = CreateFileA(WorkTemp().c_str(), GENERIC_READ, FILE_SHARE_DELETE,
-                                                       nullptr, OPEN_EXISTING, 0, nullptr);
-                                }),
-                                Yes()}});
+        DialogsInTurn dialogs({{Yes()}});
         EXPECT_FALSE(engine.GenerateMacCfg("A"));
     }
-    ASSERT_NE(INVALID_HANDLE_VALUE, held) << GetLastError();
-    CloseHandle(held);
-    EXPECT_FALSE(FileExists(Out("A"))) << "no plain output may stay";
+    RemoveDirectoryA(blocker.c_str());
+    EXPECT_EQ("old A", ReadBytes(Out("A")));
 }
 
 // The work folder lies beside the program; a destination on another volume is reached by copying.
@@ -414,9 +453,9 @@ TEST_F(DeviceFiles, DestinationOnAnotherVolume)
     EXPECT_EQ(TemplateWith({{4, "account.1.line1.label=c"}}), ReadBytes(other.file("C.cfg")));
 }
 
-TEST_F(DeviceFiles, WorkFileThatCantBeMadeFailsWithoutMessage)
+TEST_F(DeviceFiles, OutputThatCantBeMadeFailsWithoutMessage)
 {
-    ASSERT_TRUE(CreateDirectoryA(WorkTemp().c_str(), nullptr));
+    engine.strDestPath = Dest() + "\\gone\\";
     const std::string headers = "MAC,Line1.Label";
     {
         DialogsInTurn none({});
@@ -424,7 +463,6 @@ TEST_F(DeviceFiles, WorkFileThatCantBeMadeFailsWithoutMessage)
         engine.lstImportRows = {headers, "001122aabbcd,L"};
         EXPECT_FALSE(engine.GenerateFromImport());
     }
-    RemoveDirectoryA(WorkTemp().c_str());
     EXPECT_EQ("", ListDir(Dest()));
     EXPECT_EQ("", dlg->GetStatus());
 }
@@ -505,6 +543,22 @@ TEST_F(DeviceFiles, RowsWithoutAPlainFileNameAreDropped)
     EXPECT_EQ(TemplateWith({{4, "account.1.line1.label=C"}}), ReadBytes(Out(gbk)));
     EXPECT_EQ("Deploy_Generation template.cfg", ListDir(dir.path()));
     EXPECT_EQ(3 * 100 / 4, ProgressPos());
+}
+
+// Rows the file system would not take as a file of the destination: a lead byte without its
+// trail byte, the console devices, and a name whose full path doesn't fit. The job goes on.
+TEST_F(DeviceFiles, RowsThatWouldNotNameAFileInTheDestinationAreDropped)
+{
+    std::string longName;
+    for (int i = 0; i < 32000; ++i) longName += "\xd6\xd0";
+    const std::string justFits(MAX_PATH - 1 - (Dest() + "\\.cfg_bak").size(), 'n');
+    engine.lstImportRows = {"MAC,Line1.Label", "abc\x81,A", "CONOUT$,A", "conin$.x,A", longName + ",A",
+                            justFits + "x,A", justFits + ",B", "ok,C"};
+    dlg->ShowProgress(true);
+    DialogsInTurn none({});
+    EXPECT_TRUE(engine.GenerateFromImport());
+    EXPECT_EQ(justFits + ".cfg ok.cfg", ListDir(Dest()));
+    EXPECT_EQ("Deploy_Generation template.cfg", ListDir(dir.path()));
 }
 
 TEST_F(DeviceFiles, ImportProgressCountsKeptRows)

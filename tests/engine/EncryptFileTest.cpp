@@ -12,17 +12,12 @@ namespace {
 
 const char kDefaultKey[] = "5203918846271950";
 
-std::string encrypt_temp_path()
-{
-    return ProgramDir() + "\\tmp\\jtbaxlxjsdixlbytmyajaaca.rse";
-}
-
 class EncryptFile : public ::testing::Test
 {
 protected:
     void TearDown() override
     {
-        EXPECT_FALSE(FileExists(encrypt_temp_path())) << "the shared temporary file was left behind";
+        EXPECT_EQ(std::string::npos, ListDir(dir.path()).find("_bak")) << "a work file was left behind";
     }
     TempDir dir;
     AutoP engine;
@@ -94,14 +89,14 @@ TEST_F(EncryptFile, MissingFileFailsAndLeavesNothing)
     EXPECT_FALSE(FileExists(path));
 }
 
-TEST_F(EncryptFile, UncreatableTemporaryFileFailsAndLeavesNoPlaintext)
+TEST_F(EncryptFile, UncreatableWorkFileFailsAndLeavesNoPlaintext)
 {
     const std::string path = dir.file("plain.cfg");
     ASSERT_TRUE(WriteBytes(path, "secret"));
-    engine.GetTempDir();
-    ASSERT_TRUE(CreateDirectoryA(encrypt_temp_path().c_str(), nullptr));
+    const std::string blocker = path + "_bak";
+    ASSERT_TRUE(CreateDirectoryA(blocker.c_str(), nullptr));
     EXPECT_FALSE(engine.EncryptFile(path));
-    RemoveDirectoryA(encrypt_temp_path().c_str());
+    RemoveDirectoryA(blocker.c_str());
     EXPECT_FALSE(FileExists(path)) << "plaintext left under the path after a failure";
 }
 

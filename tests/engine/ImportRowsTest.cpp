@@ -143,7 +143,15 @@ TEST(IsPlainFileName, RefusesWhatCouldLeadOutOfTheFolder)
         {"\xd6\xd0\xce\xc4", true},
         // A lead byte before a byte that can't trail it: that byte counts on its own.
         {"\x81/x", false},
-        {"\x81", true},
+        // A lead byte without its trail byte: with ".cfg" behind it the name would become "?cfg".
+        {"\x81", false},
+        {"abc\x81", false},
+        {"\xd6\xd0\xce", false},
+        {"\x81 x", false},
+        // The console devices.
+        {"CONOUT$", false},
+        {"conin$.txt", false},
+        {"CONOUT", true},
     };
     ASSERT_EQ(936u, GetACP()) << "the tests run under code page 936";
     for (const auto& c : cases) EXPECT_EQ(c.plain, IsPlainFileName(c.name)) << "name \"" << c.name << "\"";

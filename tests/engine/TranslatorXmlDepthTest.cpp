@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <windows.h>
+
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <string>
 
@@ -20,10 +23,12 @@ int element_depth(const TiXmlNode* node, int depth)
     return deepest;
 }
 
+// The parser gets the padded text the loader gives it: a text cut inside a multi-byte character
+// would otherwise make it read whatever lies behind the text.
 int parsed_depth(const std::string& text)
 {
     TiXmlDocument document;
-    document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    document.Parse(PaddedXmlText(text).c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     return element_depth(&document, 0);
 }
 
@@ -99,4 +104,31 @@ TEST(TranslatorXmlDepth, StopsCountingPastTheLimit)
     for (int i = 0; i < 100000; ++i) text += "<a>";
     EXPECT_EQ(11, XmlElementDepth(text.c_str(), 10));
     EXPECT_EQ(0, XmlElementDepth(nullptr, 10));
+}
+
+// A table cut inside a multi-byte character, placed so that its terminating NUL is the last
+// readable byte before memory that may not be read: the measure stays within the text.
+TEST(TranslatorXmlDepth, TextCutInsideAMultiByteCharacterIsNotReadPastItsEnd)
+{
+    SYSTEM_INFO info;
+    GetSystemInfo(&info);
+    const size_t page = info.dwPageSize;
+    char* pages = static_cast<char*>(VirtualAlloc(nullptr, 2 * page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+    ASSERT_NE(nullptr, pages);
+    DWORD old = 0;
+    ASSERT_TRUE(VirtualProtect(pages + page, page, PAGE_NOACCESS, &old));
+    const char* const cuts[] = {
+        "\xEF\xBB\xBF<a b=\"\xE4",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a b=\"x\xF0\x9F",
+        "\xEF\xBB\xBF<a>\xE4",
+        "\xEF\xBB\xBF<a><!-- \xF0",
+        "\xEF\xBB\xBF<\xE4",
+    };
+    for (const char* cut : cuts) {
+        const size_t length = std::strlen(cut) + 1;
+        char* text = pages + page - length;
+        std::memcpy(text, cut, length);
+        EXPECT_EQ(parsed_depth(cut), XmlElementDepth(text, 1000)) << cut;
+    }
+    VirtualFree(pages, 0, MEM_RELEASE);
 }

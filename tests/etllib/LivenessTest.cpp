@@ -1,4 +1,4 @@
-#include "IpcTestSupport.h"
+#include "CrossProcess.h"
 
 #include "etlliveness.h"
 
@@ -16,14 +16,14 @@ DWORD WINAPI EndAtOnce(LPVOID)
 TEST(Liveness, ProcessesThatRunAreAliveAndEndedOnesAreNot)
 {
     EXPECT_TRUE(etlIsProcessAlive(GetCurrentProcessId()));
-    EXPECT_FALSE(etlIsProcessAlive(ipctest::DeadProcessId()));
+    EXPECT_FALSE(etlIsProcessAlive(testsupport::DeadProcessId()));
 
     // Ended, but still openable while this process holds a handle to it.
-    ipctest::HelperProcess helper({"exit"});
+    testsupport::HelperProcess helper({"exit"});
     ASSERT_EQ(0, helper.WaitExit());
     EXPECT_FALSE(etlIsProcessAlive(helper.processId()));
 
-    ipctest::HelperProcess running({"mutex", ipctest::UniqueName("alive")});
+    testsupport::HelperProcess running({"mutex", testsupport::UniqueName("alive")});
     ASSERT_TRUE(running.WaitReady());
     EXPECT_TRUE(etlIsProcessAlive(running.processId()));
 }
@@ -39,8 +39,8 @@ TEST(Liveness, ThreadsThatRunAreAliveAndEndedOnesAreNot)
     CloseHandle(thread);
     EXPECT_FALSE(etlIsThreadAlive(threadId));
 
-    const DWORD before = ipctest::HandleCount();
+    const DWORD before = testsupport::HandleCount();
     etlIsThreadAlive(GetCurrentThreadId());
     etlIsProcessAlive(GetCurrentProcessId());
-    EXPECT_EQ(before, ipctest::HandleCount()) << "a check keeps no handle";
+    EXPECT_EQ(before, testsupport::HandleCount()) << "a check keeps no handle";
 }

@@ -1,6 +1,6 @@
 // The sweep of the message system's dead queues: in memory this process made it removes them
 // with their messages; another process's memory and broken links are left as they are.
-#include "IpcTestSupport.h"
+#include "CrossProcess.h"
 
 #include "etlmsgsystem.h"
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-using ipctest::HelperProcess;
-using ipctest::UniqueName;
+using testsupport::HelperProcess;
+using testsupport::UniqueName;
 
 namespace {
 
@@ -79,9 +79,9 @@ TEST(MsgSystem, TheSweepRemovesTheQueuesOfEndedProcessesAndThreads)
     ASSERT_TRUE(system.IsCreatedNew());
 
     const BuiltQueue live = AddQueue(system, GetCurrentProcessId(), GetCurrentThreadId(), 2);
-    const BuiltQueue deadProcess = AddQueue(system, ipctest::DeadProcessId(), GetCurrentThreadId(), 3);
+    const BuiltQueue deadProcess = AddQueue(system, testsupport::DeadProcessId(), GetCurrentThreadId(), 3);
     const BuiltQueue deadThread = AddQueue(system, GetCurrentProcessId(), DeadThreadId(), 1);
-    const BuiltQueue empty = AddQueue(system, ipctest::DeadProcessId(), DeadThreadId(), 0);
+    const BuiltQueue empty = AddQueue(system, testsupport::DeadProcessId(), DeadThreadId(), 0);
     ASSERT_EQ(4, system.m_pIPCObject->queues().size());
     ASSERT_EQ(3u, deadProcess.messages.size());
 
@@ -115,10 +115,10 @@ TEST(MsgSystem, TheSweepRemovesTheQueuesOfEndedProcessesAndThreads)
 TEST(MsgSystem, TheSweepLeavesAnotherProcesssMemoryUntouched)
 {
     const std::string name = UniqueName("share");
-    const DWORD dead = ipctest::DeadProcessId();
+    const DWORD dead = testsupport::DeadProcessId();
     HelperProcess helper({"share", name, std::to_string(dead)});
     ASSERT_TRUE(helper.WaitReady());
-    const std::string before = ipctest::MappingBytes(name, 204860);
+    const std::string before = testsupport::MappingBytes(name, 204860);
     ASSERT_EQ(204860u, before.size());
 
     etlMsgSystem system(name.c_str());
@@ -126,7 +126,7 @@ TEST(MsgSystem, TheSweepLeavesAnotherProcesssMemoryUntouched)
     EXPECT_FALSE(system.IsCreatedNew());
     EXPECT_EQ(1, system.m_pIPCObject->queues().size());
     EXPECT_EQ(0, system.RemoveDeadQueues());
-    EXPECT_TRUE(before == ipctest::MappingBytes(name, 204860)) << "the sweep wrote into the helper's memory";
+    EXPECT_TRUE(before == testsupport::MappingBytes(name, 204860)) << "the sweep wrote into the helper's memory";
     EXPECT_EQ(0, helper.Quit());
 }
 
@@ -160,8 +160,8 @@ TEST(MsgSystem, TheSweepStopsAtBrokenLinksWithoutWriting)
         SCOPED_TRACE(c.what);
         etlMsgSystem system(UniqueName("share").c_str());
         ASSERT_TRUE(system.IsCreatedNew());
-        BuiltQueue dead = AddQueue(system, ipctest::DeadProcessId(), DeadThreadId(), 3);
-        AddQueue(system, ipctest::DeadProcessId(), DeadThreadId(), 1);
+        BuiltQueue dead = AddQueue(system, testsupport::DeadProcessId(), DeadThreadId(), 3);
+        AddQueue(system, testsupport::DeadProcessId(), DeadThreadId(), 1);
         ASSERT_EQ(2u, dead.extras.size());
         c.damage(system, dead);
         const std::string before = ObjectBytes(system);

@@ -1,5 +1,5 @@
 // The named mutexes and what the system objects do when another process holds one.
-#include "IpcTestSupport.h"
+#include "CrossProcess.h"
 
 #include "_chNamedMutex.h"
 #include "_chShareMemory.h"
@@ -11,8 +11,8 @@
 
 #include <string>
 
-using ipctest::HelperProcess;
-using ipctest::UniqueName;
+using testsupport::HelperProcess;
+using testsupport::UniqueName;
 
 namespace {
 
@@ -110,18 +110,18 @@ TEST(NamedMutex, AnObjectHeldByAnotherProcessIsGivenUpInBoundedTime)
     HelperProcess helper({"mutex", name});
     ASSERT_TRUE(helper.WaitReady());
 
-    const DWORD before = ipctest::HandleCount();
+    const DWORD before = testsupport::HandleCount();
     const DWORD start = GetTickCount();
     {
         etlTrace trace(name.c_str());
         const DWORD elapsed = GetTickCount() - start;
         EXPECT_FALSE(trace.IsOpen());
         EXPECT_FALSE(trace.m_vMutex.IsOpen());
-        EXPECT_FALSE(ipctest::MappingExists(name)) << "the mapping is only touched under the mutex";
+        EXPECT_FALSE(testsupport::MappingExists(name)) << "the mapping is only touched under the mutex";
         EXPECT_GE(elapsed, 2500u);
         EXPECT_LT(elapsed, 8000u) << "waited as long as the helper held the mutex";
     }
-    EXPECT_EQ(before, ipctest::HandleCount());
+    EXPECT_EQ(before, testsupport::HandleCount());
     EXPECT_EQ(0, helper.Quit()) << "the helper lost its mutex";
 }
 
@@ -131,9 +131,13 @@ TEST(NamedMutex, AnAbandonedMutexCountsAsOwned)
     const std::string name = UniqueName("trace");
     HelperProcess helper({"abandon", name});
     ASSERT_TRUE(helper.WaitReady());
-    ASSERT_EQ(0, helper.WaitExit());
+    // A handle of this process keeps the mutex in being once its owner is gone.
+    HANDLE kept = OpenMutexA(SYNCHRONIZE, FALSE, ("Global\\mutex_" + name).c_str());
+    ASSERT_NE(nullptr, kept);
+    ASSERT_EQ(0, helper.Quit());
 
     etlTrace trace(name.c_str());
+    CloseHandle(kept);
     EXPECT_TRUE(trace.IsOpen());
     EXPECT_TRUE(trace.IsCreatedNew());
     EXPECT_TRUE(trace.m_vMutex.Wait(0)) << "released after the open";

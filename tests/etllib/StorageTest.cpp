@@ -1,6 +1,6 @@
 // The storage file in the profile folder: made hidden, 3108 bytes, kept and opened again; and
 // left alone wherever it can't be the right file.
-#include "IpcTestSupport.h"
+#include "CrossProcess.h"
 
 #include "Files.h"
 #include "TempDir.h"
@@ -12,8 +12,8 @@
 
 #include <string>
 
-using ipctest::ScopedProfile;
-using ipctest::UniqueName;
+using testsupport::ScopedProfile;
+using testsupport::UniqueName;
 using testsupport::ReadBytes;
 using testsupport::TempDir;
 using testsupport::ToHex;
@@ -71,7 +71,7 @@ TEST(Storage, IsAHiddenFileOf3108BytesThatSurvivesCloseAndIsOpenedAgain)
         ASSERT_TRUE(storage.IsOpen());
         EXPECT_TRUE(storage.IsCreatedNew());
         EXPECT_STREQ((folder.path() + "/" + name).c_str(), storage.m_vSharedMemory.m_szFileName);
-        EXPECT_TRUE(ipctest::MappingExists(name)) << "named after the file";
+        EXPECT_TRUE(testsupport::MappingExists(name)) << "named after the file";
     }
     bool ok = false;
     std::string bytes = ReadBytes(file, &ok);
@@ -111,16 +111,18 @@ TEST(Storage, StaysClosedWithoutAProfileFolderOrWhenThePathDoesNotFit)
     for (const char* folder : {static_cast<const char*>(nullptr), "", "\\", longFolder.c_str()}) {
         SCOPED_TRACE(folder ? folder : "(unset)");
         ScopedProfile profile(folder);
-        const DWORD before = ipctest::HandleCount();
+        const DWORD before = testsupport::HandleCount();
         {
             etlStorage storage(name.c_str());
             EXPECT_FALSE(storage.IsOpen());
             EXPECT_FALSE(storage.m_vMutex.IsOpen());
         }
-        EXPECT_EQ(before, ipctest::HandleCount());
-        EXPECT_FALSE(testsupport::FileExists(driveRoot + name));
-        EXPECT_FALSE(testsupport::FileExists("C:\\" + name));
-        EXPECT_FALSE(ipctest::MappingExists(name));
+        EXPECT_EQ(before, testsupport::HandleCount());
+        for (const std::string& stray : {driveRoot + name, "C:\\" + name}) {
+            EXPECT_FALSE(testsupport::FileExists(stray)) << stray;
+            DeleteFileA(stray.c_str());
+        }
+        EXPECT_FALSE(testsupport::MappingExists(name));
     }
 }
 
@@ -138,24 +140,31 @@ TEST(Storage, AFileOfAnotherSizeIsLeftAsItIs)
             EXPECT_FALSE(storage.IsOpen());
         }
         EXPECT_EQ(content, ReadBytes(folder.file(name))) << "the file was changed";
-        EXPECT_FALSE(ipctest::MappingExists(name));
+        EXPECT_FALSE(testsupport::MappingExists(name));
     }
 }
 
 // A file that can't be opened leaves the storage closed: its handle, invalid, never reaches
-// the mapping, which would then be made in the page file instead.
+// the mapping call, which would take it for the page file.
 TEST(Storage, AFileThatCannotBeOpenedGivesNoMapping)
 {
     TempDir folder;
     ScopedProfile profile(folder.path().c_str());
     const std::string name = UniqueName("storage");
     ASSERT_TRUE(CreateDirectoryA(folder.file(name).c_str(), nullptr)) << "a folder where the file would be";
-    const DWORD before = ipctest::HandleCount();
+    const DWORD before = testsupport::HandleCount();
     {
         etlStorage storage(name.c_str());
         EXPECT_FALSE(storage.IsOpen());
-        EXPECT_FALSE(ipctest::MappingExists(name));
+        EXPECT_FALSE(testsupport::MappingExists(name));
     }
-    EXPECT_EQ(before, ipctest::HandleCount());
+    EXPECT_EQ(before, testsupport::HandleCount());
     EXPECT_TRUE(testsupport::DirExists(folder.file(name)));
+
+    // Memory in the page file under the storage's name, with the storage's header, is not the
+    // storage either.
+    testsupport::ForeignMapping pageFile(name, 3108, 3108, 1001);
+    ASSERT_TRUE(pageFile.ok());
+    etlStorage storage(name.c_str());
+    EXPECT_FALSE(storage.IsOpen());
 }

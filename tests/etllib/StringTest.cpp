@@ -214,6 +214,38 @@ TEST(ChString, AppendTextWithCounts)
     EXPECT_STREQ("abcd", s);
 }
 
+// The string's own text with a count is taken like any other source.
+TEST(ChString, AssignFromItsOwnTextHonoursTheCount)
+{
+    const struct {
+        int count;
+        const char* expected;
+    } cases[] = {{2, "ab"}, {-5, ""}, {0, ""}, {6, "abcdef"}, {100, "abcdef"}, {-1, "abcdef"}};
+    for (const auto& c : cases) {
+        _chString s("abcdef");
+        s.Assign(s, c.count);
+        EXPECT_STREQ(c.expected, s) << "count " << c.count;
+        EXPECT_EQ(static_cast<int>(std::strlen(c.expected)), s.GetLength()) << "count " << c.count;
+    }
+}
+
+// Large enough that growing the block moves it and gives the old one back to the system: a
+// source that wasn't copied first would be read after it was freed.
+TEST(ChString, AppendingItsOwnLargeTextCopiesItFirst)
+{
+    const std::string text(1 << 20, 'q');
+    _chString s(text.c_str());
+    s.Append(s);
+    s.Append(static_cast<LPCSTR>(s) + (1 << 20), 16);
+    ASSERT_EQ((2 << 20) + 16, s.GetLength());
+    EXPECT_EQ(text + text + std::string(16, 'q'), std::string(static_cast<LPCSTR>(s)));
+
+    // Assigning a tail of its own text: shortening clears the bytes behind the new end first.
+    _chString t("abcdefghijklmnopqrstuvwxyz");
+    t.Assign(static_cast<LPCSTR>(t) + 20);
+    EXPECT_STREQ("uvwxyz", t);
+}
+
 // Sources inside the string's own block are copied before the block is grown or cleared.
 TEST(ChString, AppendingOrAssigningFromItsOwnTextIsSafe)
 {

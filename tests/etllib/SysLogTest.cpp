@@ -1,5 +1,5 @@
 // The trace switch "SysLog" under HKEY_CURRENT_USER, in the test prefix's own registry.
-#include "IpcTestSupport.h"
+#include "CrossProcess.h"
 
 #include "etltraceobject.h"
 
@@ -70,14 +70,14 @@ TEST(SysLog, TheSwitchIsOnOnlyForADwordOtherThanZero)
 
     // The trace object reads it when it is built, and keeps no key open.
     value.Set(REG_DWORD, &one, 4);
-    const DWORD before = ipctest::HandleCount();
+    const DWORD before = testsupport::HandleCount();
     {
-        etlTrace trace(ipctest::UniqueName("trace").c_str());
+        etlTrace trace(testsupport::UniqueName("trace").c_str());
         EXPECT_TRUE(trace.IsEnabled());
         EXPECT_TRUE(trace.IsOpen());
     }
-    EXPECT_EQ(before, ipctest::HandleCount());
+    EXPECT_EQ(before, testsupport::HandleCount());
     value.Remove();
-    etlTrace trace(ipctest::UniqueName("trace").c_str());
+    etlTrace trace(testsupport::UniqueName("trace").c_str());
     EXPECT_FALSE(trace.IsEnabled());
 }

@@ -1,7 +1,7 @@
 // The open and close protocol of the system objects: header bytes, a second open, a foreign
 // mapping, every handle given back.
 #include "DebugOutputMonitor.h"
-#include "IpcTestSupport.h"
+#include "CrossProcess.h"
 
 #include "etlmsgsystem.h"
 #include "etltraceobject.h"
@@ -11,9 +11,10 @@
 #include <cstring>
 #include <string>
 
-using ipctest::HelperProcess;
-using ipctest::MappingBytes;
-using ipctest::UniqueName;
+using testsupport::ForeignMapping;
+using testsupport::HelperProcess;
+using testsupport::MappingBytes;
+using testsupport::UniqueName;
 
 namespace {
 
@@ -22,33 +23,6 @@ std::string Header(DWORD size, DWORD id)
     const DWORD words[2] = {size, id};
     return std::string(reinterpret_cast<const char*>(words), sizeof words);
 }
-
-// A mapping of that name made without the code under test, holding `size` bytes that begin with
-// the header {headerSize, headerId}.
-class ForeignMapping
-{
-public:
-    ForeignMapping(const std::string& name, DWORD size, DWORD headerSize, DWORD headerId)
-    {
-        m_mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, size,
-                                       ("Global_mapfile_" + name).c_str());
-        if (m_mapping) m_view = MapViewOfFile(m_mapping, FILE_MAP_ALL_ACCESS, 0, 0, size);
-        if (m_view) {
-            const DWORD header[2] = {headerSize, headerId};
-            std::memcpy(m_view, header, sizeof header);
-        }
-    }
-    ~ForeignMapping()
-    {
-        if (m_view) UnmapViewOfFile(m_view);
-        if (m_mapping) CloseHandle(m_mapping);
-    }
-    bool ok() const { return m_view != nullptr; }
-
-private:
-    HANDLE m_mapping = nullptr;
-    void* m_view = nullptr;
-};
 
 } // namespace
 
@@ -141,22 +115,55 @@ TEST(SystemObject, OpenAndCloseGiveBackEveryHandle)
 {
     const std::string traceName = UniqueName("trace");
     const std::string shareName = UniqueName("share");
-    const DWORD before = ipctest::HandleCount();
+    const DWORD before = testsupport::HandleCount();
     {
         etlTrace trace(traceName.c_str());
         etlMsgSystem messages(shareName.c_str());
         ASSERT_TRUE(trace.IsOpen() && messages.IsOpen());
-        EXPECT_EQ(before + 4, ipctest::HandleCount()) << "a mutex and a mapping each";
+        EXPECT_EQ(before + 4, testsupport::HandleCount()) << "a mutex and a mapping each";
     }
-    EXPECT_EQ(before, ipctest::HandleCount());
-    EXPECT_FALSE(ipctest::MappingExists(traceName)) << "the last holder gone, the mapping goes";
+    EXPECT_EQ(before, testsupport::HandleCount());
+    EXPECT_FALSE(testsupport::MappingExists(traceName)) << "the last holder gone, the mapping goes";
 
     // A refused open gives back what it took as well.
     ForeignMapping foreign(traceName, 8228, 1, 1);
-    const DWORD withForeign = ipctest::HandleCount();
+    const DWORD withForeign = testsupport::HandleCount();
     {
         etlTrace trace(traceName.c_str());
         EXPECT_FALSE(trace.IsOpen());
     }
-    EXPECT_EQ(withForeign, ipctest::HandleCount());
+    EXPECT_EQ(withForeign, testsupport::HandleCount());
+}
+
+// A mutex or mapping that the system refuses ends the open with FALSE, reported on the debugger
+// output and not as a broken precondition (which stops a debug build before any window shows);
+// nothing is held afterwards.
+TEST(SystemObject, ANameTheSystemRefusesGivesFalseAndHoldsNothing)
+{
+    // Events hold the names of the mapping of one object and of the mutex of another.
+    const std::string mappingTaken = UniqueName("trace");
+    const std::string mutexTaken = UniqueName("trace");
+    HANDLE events[2] = {CreateEventA(nullptr, TRUE, FALSE, ("Global_mapfile_" + mappingTaken).c_str()),
+                        CreateEventA(nullptr, TRUE, FALSE, ("Global\\mutex_" + mutexTaken).c_str())};
+    ASSERT_TRUE(events[0] && events[1]);
+
+    const auto openRefused = [&] {
+        for (const std::string& refused : {mappingTaken, mutexTaken}) {
+            SCOPED_TRACE(refused);
+            etlTrace trace(refused.c_str());
+            EXPECT_FALSE(trace.IsOpen());
+            EXPECT_FALSE(trace.m_vMutex.IsOpen());
+            EXPECT_FALSE(trace.m_vSharedMemory.IsOpen());
+        }
+    };
+    const DWORD before = testsupport::HandleCount();
+    openRefused();
+    EXPECT_EQ(before, testsupport::HandleCount());
+
+    DebugOutputMonitor monitor;
+    ASSERT_TRUE(monitor.ready());
+    openRefused();
+    EXPECT_TRUE(monitor.WaitFor("Create mapping Global_mapfile_" + mappingTaken + " failed")) << monitor.text();
+    EXPECT_TRUE(monitor.WaitFor("Create mutex Global\\mutex_" + mutexTaken + " failed")) << monitor.text();
+    for (HANDLE event : events) CloseHandle(event);
 }

@@ -1,10 +1,12 @@
 // CString: the 8-bit string of the layer.
 #include "Framework.h"
+#include "StringArray.h"
 #include "TestResources.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 TEST(CString, ConstructionAndLength)
 {
@@ -88,4 +90,53 @@ TEST(CString, LoadStringReadsTheProgramsStringResources)
     EXPECT_FALSE(s.LoadString(IDS_TEST_MISSING));
     EXPECT_FALSE(s.LoadString(60000));
     EXPECT_EQ("unchanged", s);
+}
+
+TEST(CString, FormatFindAndParts)
+{
+    CString s;
+    s.Format("DBQ=%s;%d", "a b", 42);
+    EXPECT_EQ("DBQ=a b;42", s);
+    s.Format("%s", std::string(3000, 'x').c_str());
+    EXPECT_EQ(3000, s.GetLength());
+
+    const CString text("\"a\",;.?\"b\",;.?\"c\"");
+    const struct { const char* what; int start; int found; } finds[] = {
+        {"\",;.?\"", 0, 2}, {"\",;.?\"", 3, 9}, {"\",;.?\"", 10, -1}, {"", 0, 0}, {"a", -1, -1}, {"a", 100, -1},
+    };
+    for (const auto& f : finds)
+        EXPECT_EQ(f.found, text.Find(f.what, f.start)) << f.what << " from " << f.start;
+    EXPECT_EQ(-1, text.Find(nullptr));
+
+    const CString abc("abcdef");
+    EXPECT_EQ("cdef", abc.Mid(2));
+    EXPECT_EQ("cd", abc.Mid(2, 2));
+    EXPECT_EQ("", abc.Mid(9));
+    EXPECT_EQ("ab", abc.Mid(-3, 2));
+    EXPECT_EQ("", abc.Mid(1, -1));
+    EXPECT_EQ("abc", abc.Left(3));
+    EXPECT_EQ("abcdef", abc.Left(99));
+    EXPECT_EQ("def", abc.Right(3));
+    EXPECT_EQ("abcdef", abc.Right(99));
+    EXPECT_EQ("", abc.Right(-1));
+}
+
+TEST(CString, MakeLowerKeepsDoubleByteCharacters)
+{
+    // 0x81 0x41 is one GBK character whose second byte is the code of 'A'.
+    CString s("PHONES.XLS \x81\x41Z");
+    EXPECT_EQ("phones.xls \x81\x41z", s.MakeLower());
+}
+
+TEST(CStringArray, AddReadAndEmpty)
+{
+    CStringArray a;
+    EXPECT_EQ(0, a.GetSize());
+    EXPECT_EQ(0, a.Add("one"));
+    EXPECT_EQ(1, a.Add(CString("two")));
+    a[0] = "first";
+    EXPECT_EQ("first", a.GetAt(0));
+    EXPECT_EQ("two", a[1]);
+    a.RemoveAll();
+    EXPECT_EQ(0, a.GetSize());
 }

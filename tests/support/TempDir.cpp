@@ -66,4 +66,10 @@ std::string SecondVolumeRoot()
     return GetDriveTypeA(root) == DRIVE_NO_ROOT_DIR ? std::string() : std::string(root);
 }
 
+std::string SmallVolumeRoot()
+{
+    const char* root = "T:\\";
+    return GetDriveTypeA(root) == DRIVE_NO_ROOT_DIR ? std::string() : std::string(root);
+}
+
 } // namespace testsupport

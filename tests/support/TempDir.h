@@ -29,4 +29,8 @@ void RemoveTree(const std::string& path);
 // the test script; empty when there is none.
 std::string SecondVolumeRoot();
 
+// The root ("T:\") of a small volume of its own that a test may fill to its last byte, mapped by
+// the test script; empty when there is none. The engine tests' work folder lies on it.
+std::string SmallVolumeRoot();
+
 } // namespace testsupport

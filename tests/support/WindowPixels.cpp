@@ -1,5 +1,6 @@
 #include "WindowPixels.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace testsupport {
@@ -71,6 +72,53 @@ bool Pixels::RowHasOtherThan(int y, COLORREF background) const
     return false;
 }
 
+Pixels PaintWith(int width, int height, const std::function<void(HDC)>& draw)
+{
+    return PaintInto(width, height, [&draw, width, height](HDC hdc) {
+        const RECT rc = {0, 0, width, height};
+        FillRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        draw(hdc);
+    });
+}
+
+bool WriteBmp(const Pixels& pixels, const std::string& path)
+{
+    if (pixels.Empty())
+        return false;
+    const int width = pixels.Width();
+    const int height = pixels.Height();
+    const int stride = (width * 3 + 3) & ~3;
+    std::vector<unsigned char> data(static_cast<size_t>(stride) * static_cast<size_t>(height), 0);
+    for (int y = 0; y < height; ++y) {
+        unsigned char* row = &data[static_cast<size_t>(height - 1 - y) * static_cast<size_t>(stride)];
+        for (int x = 0; x < width; ++x) {
+            const COLORREF c = pixels.At(x, y);
+            row[x * 3] = GetBValue(c);
+            row[x * 3 + 1] = GetGValue(c);
+            row[x * 3 + 2] = GetRValue(c);
+        }
+    }
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biCompression = BI_RGB;
+    info.biSizeImage = static_cast<DWORD>(data.size());
+    BITMAPFILEHEADER file = {};
+    file.bfType = 0x4D42;  // "BM"
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + info.biSizeImage;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = std::fwrite(&file, sizeof file, 1, f) == 1 && std::fwrite(&info, sizeof info, 1, f) == 1 &&
+              std::fwrite(data.data(), 1, data.size(), f) == data.size();
+    ok = std::fflush(f) == 0 && ok;
+    return std::fclose(f) == 0 && ok;
+}
+
 Pixels CapturePrinted(HWND hWnd)
 {
     RECT rc = {};
@@ -97,35 +145,6 @@ Pixels CaptureScreen(const RECT& rect)
         BitBlt(hdc, 0, 0, rect.right - rect.left, rect.bottom - rect.top, hScreen, rect.left, rect.top, SRCCOPY);
         ReleaseDC(nullptr, hScreen);
     });
-}
-
-bool Pixels::SaveBmp(const std::string& path) const
-{
-    if (Empty())
-        return false;
-    BITMAPINFOHEADER info = {};
-    info.biSize = sizeof info;
-    info.biWidth = m_width;
-    info.biHeight = m_height;  // bottom row first, as every viewer reads it
-    info.biPlanes = 1;
-    info.biBitCount = 32;
-    info.biCompression = BI_RGB;
-    const DWORD nBits = static_cast<DWORD>(m_bits.size() * sizeof(uint32_t));
-    BITMAPFILEHEADER file = {};
-    file.bfType = 0x4D42;  // "BM"
-    file.bfOffBits = sizeof file + sizeof info;
-    file.bfSize = file.bfOffBits + nBits;
-    HANDLE hFile = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (hFile == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD nWritten = 0;
-    bool ok = WriteFile(hFile, &file, sizeof file, &nWritten, nullptr) && nWritten == sizeof file &&
-              WriteFile(hFile, &info, sizeof info, &nWritten, nullptr) && nWritten == sizeof info;
-    for (int y = m_height - 1; ok && y >= 0; --y) {
-        const DWORD nRow = static_cast<DWORD>(m_width * sizeof(uint32_t));
-        ok = WriteFile(hFile, &m_bits[static_cast<size_t>(y) * m_width], nRow, &nWritten, nullptr) && nWritten == nRow;
-    }
-    return CloseHandle(hFile) && ok;
 }
 
 } // namespace testsupport

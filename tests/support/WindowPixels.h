@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,6 @@ public:
     int CountInRow(int y, COLORREF colour) const;
     // Whether any pixel of row y differs from `background`.
     bool RowHasOtherThan(int y, COLORREF background) const;
-    // Writes the picture as a 32-bit BMP file for a person to look at; false when it can't.
-    bool SaveBmp(const std::string& path) const;
 
 private:
     int m_width;
@@ -43,5 +42,9 @@ Pixels CapturePrinted(HWND hWnd);
 Pixels CaptureClient(HWND hWnd);
 // A rectangle of the screen as it is shown now (any process's windows).
 Pixels CaptureScreen(const RECT& rect);
+// What `draw` paints into a fresh 32-bit DC of the size (a DIB section, white at first).
+Pixels PaintWith(int width, int height, const std::function<void(HDC)>& draw);
+// Writes the pixels as a 24-bit .bmp file for a person to look at; false when it can't.
+bool WriteBmp(const Pixels& pixels, const std::string& path);
 
 } // namespace testsupport

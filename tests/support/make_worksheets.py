@@ -205,7 +205,7 @@ def good_fixtures(folder):
     many = [['MAC', 'Account', 'Display Name', 'Note']]
     for i in range(4000):
         many.append(['0015%08X' % i, 'user%d' % i, '用户名称%d' % i + '汉' * (i % 37),
-                     'note %d ' % i + 'x' * (i % 300)])
+                     'note %d:' % i + 'x' * (i % 300)])
     made['many'] = (xlwt_book([('Many', many)]), many)
 
     for name, (book, rows) in made.items():

@@ -4,6 +4,7 @@
 
 #include "BitComboBox.h"
 #include "ModalAnswer.h"
+#include "SkinProbes.h"
 #include "WindowPixels.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,32 @@ RECT ItemRect(HWND hList, int nItem)
 COLORREF RowColour(const Pixels& pixels, const RECT& item)
 {
     return pixels.At(item.left + (item.right - item.left) * 3 / 4, (item.top + item.bottom) / 2);
+}
+
+COLORREF Probe(const char* name)
+{
+    const SkinProbe* probe = FindSkinProbe(name);
+    return probe ? probe->colour : CLR_INVALID;
+}
+
+// The four strips along the list's edges, probed half-way along each.
+void ExpectBorderStrips(const Pixels& pixels, HWND hList)
+{
+    RECT item = ItemRect(hList, 1);
+    const int midY = (item.top + item.bottom) / 2;
+    EXPECT_EQ(Probe("COMBO_BORDER_LEFT"), pixels.At(0, midY)) << "left strip";
+    EXPECT_EQ(Probe("COMBO_BORDER_RIGHT"), pixels.At(pixels.Width() - 1, midY)) << "right strip";
+    EXPECT_EQ(Probe("COMBO_BORDER_TOP"), pixels.At(pixels.Width() / 2, 0)) << "top strip";
+    EXPECT_EQ(Probe("COMBO_BORDER_BOTTOM"), pixels.At(pixels.Width() / 2, pixels.Height() - 1)) << "bottom strip";
+}
+
+int BitmapWidth(UINT nID)
+{
+    HBITMAP hBitmap = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(nID));
+    BITMAP info = {};
+    GetObjectA(hBitmap, sizeof info, &info);
+    DeleteObject(hBitmap);
+    return info.bmWidth;
 }
 
 int CountInRect(const Pixels& pixels, const RECT& rect, COLORREF colour)
@@ -94,6 +121,7 @@ TEST_F(SpareCombo, TheListsOwnPaintingDrawsEachItemInItsColours)
         EXPECT_EQ(expected[i], RowColour(pixels, item));
         EXPECT_GT(CountInRect(pixels, item, kWhite), 0) << "white text";
     }
+    ExpectBorderStrips(pixels, m_hList);
 }
 
 TEST_F(SpareCombo, TheFacePaintingRepaintsTheWholeListInTheNormalColours)
@@ -109,8 +137,19 @@ TEST_F(SpareCombo, TheFacePaintingRepaintsTheWholeListInTheNormalColours)
         EXPECT_EQ(kSpareNormal, RowColour(pixels, item)) << "the face painting knows no selection";
         EXPECT_GT(CountInRect(pixels, item, kWhite), 0) << "white text";
     }
-    // The shared indent is where the painting put the item texts.
-    EXPECT_EQ(ItemRect(m_hList, 2).left, CBitComboBox::s_nItemTextIndent);
+    ExpectBorderStrips(pixels, m_hList);
+    // The shared indent is where the painting put the item texts: past the face's first picture.
+    ASSERT_GT(BitmapWidth(IDB_COMBO_INDENT), 0);
+    EXPECT_EQ(ItemRect(m_hList, 2).left + BitmapWidth(IDB_COMBO_INDENT), CBitComboBox::s_nItemTextIndent);
+}
+
+TEST_F(SpareCombo, TheListIsLetGoWithTheComboBox)
+{
+    EXPECT_NE(nullptr, CWnd::FromHandlePermanent(m_hList)) << "bound on its colour request";
+    SendMessageA(m_hCombo, CB_SHOWDROPDOWN, FALSE, 0);
+    m_dialog.DestroyWindow();
+    m_hCombo = nullptr;
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(m_hList)) << "no object holds the list any more";
 }
 
 TEST(BitComboBox, CreateMakesAnOwnerDrawnDropDownList)

@@ -58,6 +58,8 @@ TEST_F(Modes, TheDialogStartsInMode0)
     EXPECT_FALSE(Checked(m_hDialog, IDC_FILE_IMPORT));
     EXPECT_EQ("D:\\Deploy_Generation\\", Text(m_hDialog, IDC_DEST_PATH));
     EXPECT_EQ("0            ", Text(m_hDialog, IDC_FILE_COUNT));
+    EXPECT_EQ(MAKELONG(0, 190), SendDlgItemMessageA(m_hDialog, IDC_MAC_LISTING, EM_GETMARGINS, 0, 0))
+        << "the listing's margins: 0 left, 190 right";
 }
 
 TEST_F(Modes, DeviceTypesAndInputsAfterEachSequence)

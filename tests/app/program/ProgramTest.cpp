@@ -78,6 +78,25 @@ void PressKey(WORD key)
     SendInput(2, input, sizeof input[0]);
 }
 
+// A click of the real mouse at a point of the window's client area.
+void ClickAt(HWND hWnd, int x, int y)
+{
+    POINT point = {x, y};
+    ClientToScreen(hWnd, &point);
+    SetCursorPos(point.x, point.y);
+    Sleep(100);
+    INPUT input[3] = {};
+    for (INPUT& in : input)
+        in.type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_MOVE;  // a move on the spot: the frame finds its control
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    for (INPUT& in : input) {
+        SendInput(1, &in, sizeof in);
+        Sleep(100);
+    }
+}
+
 // One run of the program; a run that outlives its test is ended by force.
 class ProgramRun
 {
@@ -201,12 +220,16 @@ TEST_F(Program, ItsWindowHoldsTheControlsOfTemplate102)
     EXPECT_EQ("K48 (v000000000000.cfg)", Text(GetDlgItem(hDialog, IDC_DEVICE_TYPE)));
     EXPECT_EQ("D:\\Deploy_Generation\\", Text(GetDlgItem(hDialog, IDC_DEST_PATH)));
     EXPECT_EQ(1u, VisibleWindowsOf(run.ProcessId()).size()) << "one window only";
+    RECT client = {};
+    GetClientRect(hDialog, &client);
+    EXPECT_EQ(450, client.right) << "the frame's size";
+    EXPECT_EQ(540, client.bottom);
 
     // For a person to look at, not compared.
     RECT rect = {};
     GetWindowRect(hDialog, &rect);
     const std::string screenshot = WindowsPath(SCREENSHOT_DIR) + "\\program-screenshot.bmp";
-    EXPECT_TRUE(CaptureScreen(rect).SaveBmp(screenshot)) << screenshot;
+    EXPECT_TRUE(WriteBmp(CaptureScreen(rect), screenshot)) << screenshot;
 
     PostMessageA(hDialog, WM_SYSCOMMAND, SC_CLOSE, 0);
     ExpectEndedCleanly(run);
@@ -229,5 +252,16 @@ TEST_F(Program, TheSystemCloseEndsIt)
     ProgramRun run;
     ASSERT_NE(nullptr, run.Dialog());
     PostMessageA(run.Dialog(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    ExpectEndedCleanly(run);
+}
+
+TEST_F(Program, TheCloseButtonEndsIt)
+{
+    ProgramRun run;
+    ASSERT_NE(nullptr, run.Dialog());
+    RECT client = {};
+    GetClientRect(run.Dialog(), &client);
+    // The frame's close button: 25 x 23 pixels, 14 from the right edge and 5 from the top.
+    ClickAt(run.Dialog(), client.right - 39 + 12, 5 + 11);
     ExpectEndedCleanly(run);
 }

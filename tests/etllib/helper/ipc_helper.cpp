@@ -7,7 +7,7 @@
 //   exit                     ends at once (its id is then the id of a dead process)
 //   mutex <name>             owns the system objects' mutex of that name; releases it at the end
 //                            and ends with 0 only when the release succeeded
-//   abandon <name>           owns that mutex and ends without releasing it
+//   abandon <name>           owns that mutex and, at the end, ends without releasing it
 //   trace <name> <text>      opens the trace buffer and adds a node holding the text
 //   share <name> <pid>       opens the message system and adds a queue of process <pid> holding
 //                            one message with extra data
@@ -39,12 +39,8 @@ int own_mutex(LPCSTR lpszReady, LPCSTR lpszName, bool bRelease)
 {
     _chNamedMutex vMutex;
     if (!vMutex.Create(lpszName) || !vMutex.Wait(longest_hold)) return 2;
-    if (!bRelease) {
-        HANDLE hReady = OpenEventA(EVENT_MODIFY_STATE, FALSE, lpszReady);
-        if (hReady != NULL) SetEvent(hReady);
-        ExitProcess(0);
-    }
     ready_then_hold(lpszReady);
+    if (!bRelease) ExitProcess(0);
     return ReleaseMutex(vMutex.m_hMutexObject) ? 0 : 3;
 }
 

@@ -1,6 +1,6 @@
-// Support for the tests of the cross-process objects: names of their own for every test, a
-// scratch profile folder, a second process that holds objects while a test runs, and a view of a
-// mapping that does not go through the code under test.
+// Support for tests across processes and of named kernel objects: names of their own for every
+// test, a scratch profile folder, a second process that holds objects while a test runs, views of
+// mappings that do not go through the code under test, and the count of a process's handles.
 #pragma once
 
 #include <windows.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace ipctest {
+namespace testsupport {
 
 // A name no other test and no program uses: "ipctest_<what>_<process id>_<counter>".
 std::string UniqueName(const char* what);
@@ -27,13 +27,16 @@ private:
     std::string m_previous;
 };
 
-// The helper program (ipc_helper.exe beside the test program) running one command. It signals
-// when it holds what the command asks for and keeps it until Quit; a helper that does not
-// answer in time fails the test and is ended when the object goes.
+// A helper program (ipc_helper.exe unless named; a name without a folder lies beside the test
+// program) running one command, given the names of a ready and a quit event as its first two
+// arguments. It signals when it
+// holds what the command asks for and keeps it until Quit; a helper that does not answer in
+// time fails the test and is ended when the object goes. What it writes to its standard output
+// is kept.
 class HelperProcess
 {
 public:
-    explicit HelperProcess(const std::vector<std::string>& args);
+    explicit HelperProcess(const std::vector<std::string>& args, const char* program = "ipc_helper.exe");
     ~HelperProcess();
     HelperProcess(const HelperProcess&) = delete;
     HelperProcess& operator=(const HelperProcess&) = delete;
@@ -45,13 +48,34 @@ public:
     // Waits for the end of a helper that ends by itself; its exit code, or -1.
     int WaitExit(DWORD timeoutMs = 10000);
 
+    // The helper's standard output up to its end; call after it ended.
+    std::string output();
+
     DWORD processId() const { return m_info.dwProcessId; }
     bool started() const { return m_info.hProcess != nullptr; }
 
 private:
+    HANDLE m_output = nullptr;
     HANDLE m_ready = nullptr;
     HANDLE m_quit = nullptr;
     PROCESS_INFORMATION m_info = {};
+};
+
+// A page-file mapping "Global_mapfile_<name>" made without the code under test, holding `size`
+// bytes that begin with the header {headerSize, headerId}.
+class ForeignMapping
+{
+public:
+    ForeignMapping(const std::string& name, DWORD size, DWORD headerSize, DWORD headerId);
+    ~ForeignMapping();
+    ForeignMapping(const ForeignMapping&) = delete;
+    ForeignMapping& operator=(const ForeignMapping&) = delete;
+
+    bool ok() const { return m_view != nullptr; }
+
+private:
+    HANDLE m_mapping = nullptr;
+    void* m_view = nullptr;
 };
 
 // The id of a process that has ended and of which no handle is left.
@@ -63,7 +87,7 @@ std::string MappingBytes(const std::string& name, DWORD size);
 // Whether a mapping of that name exists.
 bool MappingExists(const std::string& name);
 
-// The process's open handles (those below 0x4000, far above what a test program holds).
+// The process's open handles, counted after those a process keeps from first use on.
 DWORD HandleCount();
 
-} // namespace ipctest
+} // namespace testsupport

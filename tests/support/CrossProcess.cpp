@@ -1,19 +1,16 @@
-#include "IpcTestSupport.h"
+#include "CrossProcess.h"
 
 #include "Files.h"
+#include "HandleCount.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 
-namespace ipctest {
+namespace testsupport {
 
-namespace {
-
-const UINT_PTR handle_probe_limit = 0x4000;
-
-} // namespace
 
 std::string UniqueName(const char* what)
 {
@@ -37,22 +34,45 @@ ScopedProfile::~ScopedProfile()
     SetEnvironmentVariableA("USERPROFILE", m_hadValue ? m_previous.c_str() : nullptr);
 }
 
-HelperProcess::HelperProcess(const std::vector<std::string>& args)
+HelperProcess::HelperProcess(const std::vector<std::string>& args, const char* program)
 {
     const std::string ready = UniqueName("ready");
     const std::string quit = UniqueName("quit");
     m_ready = CreateEventA(nullptr, TRUE, FALSE, ready.c_str());
     m_quit = CreateEventA(nullptr, TRUE, FALSE, quit.c_str());
-    std::string command = "\"" + testsupport::ProgramDir() + "\\ipc_helper.exe\" " + ready + " " + quit;
+    const std::string path = std::strpbrk(program, "\\/") ? program : testsupport::ProgramDir() + "\\" + program;
+    std::string command = "\"" + path + "\" " + ready + " " + quit;
     for (const std::string& arg : args) command += " \"" + arg + "\"";
+    // The helper's output goes into a pipe that only the helper's end of is inherited.
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    HANDLE childOutput = nullptr;
+    if (!CreatePipe(&m_output, &childOutput, &inherit, 1 << 16)) ADD_FAILURE() << "no pipe";
+    SetHandleInformation(m_output, HANDLE_FLAG_INHERIT, 0);
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = childOutput;
+    startup.hStdError = childOutput;
+    startup.hStdInput = nullptr;
     std::vector<char> line(command.begin(), command.end());
     line.push_back('\0');
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &m_info)) {
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &m_info)) {
         ADD_FAILURE() << "could not start " << command << " (error " << GetLastError() << ")";
         m_info = {};
     }
+    if (childOutput) CloseHandle(childOutput);
+}
+
+std::string HelperProcess::output()
+{
+    std::string text;
+    char buffer[4096];
+    DWORD read = 0;
+    DWORD available = 0;
+    while (m_output && PeekNamedPipe(m_output, nullptr, 0, nullptr, &available, nullptr) && available > 0 &&
+           ReadFile(m_output, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        text.append(buffer, read);
+    return text;
 }
 
 HelperProcess::~HelperProcess()
@@ -69,6 +89,7 @@ HelperProcess::~HelperProcess()
         CloseHandle(m_info.hThread);
         CloseHandle(m_info.hProcess);
     }
+    if (m_output) CloseHandle(m_output);
     if (m_ready) CloseHandle(m_ready);
     if (m_quit) CloseHandle(m_quit);
 }
@@ -92,6 +113,22 @@ int HelperProcess::WaitExit(DWORD timeoutMs)
     DWORD code = 0;
     GetExitCodeProcess(m_info.hProcess, &code);
     return static_cast<int>(code);
+}
+
+ForeignMapping::ForeignMapping(const std::string& name, DWORD size, DWORD headerSize, DWORD headerId)
+{
+    m_mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, size, ("Global_mapfile_" + name).c_str());
+    if (m_mapping) m_view = MapViewOfFile(m_mapping, FILE_MAP_ALL_ACCESS, 0, 0, size);
+    if (m_view) {
+        const DWORD header[2] = {headerSize, headerId};
+        std::memcpy(m_view, header, sizeof header);
+    }
+}
+
+ForeignMapping::~ForeignMapping()
+{
+    if (m_view) UnmapViewOfFile(m_view);
+    if (m_mapping) CloseHandle(m_mapping);
 }
 
 DWORD DeadProcessId()
@@ -124,22 +161,14 @@ bool MappingExists(const std::string& name)
 
 DWORD HandleCount()
 {
-    // GetProcessHandleCount answers 0 under Wine 8: every handle value is asked instead. Handles
-    // are multiples of 4, handed out from the lowest free one.
-    static bool warmedUp = false;
-    if (!warmedUp) {
-        // Handles that a process keeps from its first use of a facility on: made before the
-        // first count, so that only the code under test makes a difference.
-        HANDLE named = CreateMutexA(nullptr, FALSE, UniqueName("warm-up").c_str());
-        if (named) CloseHandle(named);
-        warmedUp = true;
+    static bool firstCount = true;
+    if (firstCount) {
+        TakeFirstUseHandles();
+        // GoogleTest keeps a handle of the thread from its first scoped trace on.
+        SCOPED_TRACE("counting handles");
+        firstCount = false;
     }
-    DWORD count = 0;
-    for (UINT_PTR value = 4; value < handle_probe_limit; value += 4) {
-        DWORD flags = 0;
-        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags)) ++count;
-    }
-    return count;
+    return CountOpenHandles();
 }
 
-} // namespace ipctest
+} // namespace testsupport

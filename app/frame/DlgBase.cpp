@@ -1,0 +1,413 @@
+// CDlgBase: creation, the faded background, initialisation, icon, region and size handling.
+// Painting is in DlgBaseDraw.cpp, the mouse in DlgBaseMouse.cpp, the layout in SkinLayout.cpp.
+#include "DlgBase.h"
+
+#include "ControlBase.h"
+#include "ClientDC.h"
+#include "resource.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+IMPLEMENT_DYNAMIC(CDlgBase, CDialog)
+
+BEGIN_MESSAGE_MAP(CDlgBase, CDialog)
+    ON_WM_CREATE()
+    ON_WM_PAINT()
+    ON_WM_NCPAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_NCHITTEST()
+    ON_WM_SIZE()
+    ON_WM_NCCALCSIZE()
+    ON_WM_GETMINMAXINFO()
+    ON_WM_WINDOWPOSCHANGING()
+    ON_WM_CLOSE()
+    ON_MESSAGE(WM_SETTEXT, &CDlgBase::OnSetText)
+    ON_WM_NCACTIVATE()
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
+    ON_WM_MOUSEHOVER()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_MESSAGE(WM_CAPTURECHANGED, &CDlgBase::OnCaptureChanged)
+END_MESSAGE_MAP()
+
+CWnd* CDlgBase::s_pFrameOwner = nullptr;
+
+namespace {
+
+const int kFrameWidth = 450;
+const int kFrameHeight = 540;
+
+// One pixel of a 32-bit picture, 0x00RRGGBB.
+uint32_t BlendPixel(uint32_t src, uint32_t dst, int alpha)
+{
+    uint32_t result = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int s = static_cast<int>((src >> shift) & 0xFF);
+        const int d = static_cast<int>((dst >> shift) & 0xFF);
+        result |= static_cast<uint32_t>((s * alpha + d * (255 - alpha) + 127) / 255) << shift;
+    }
+    return result;
+}
+
+BITMAPINFO TopDown32(int width, int height)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+} // namespace
+
+CDlgBase::CDlgBase(UINT nIDTemplate, CWnd* pOwner)
+    : CDialog(nIDTemplate, pOwner), m_sizeFrame(kFrameWidth, kFrameHeight),
+      m_crAverage(0xEFE2BA), m_hIconSmall(nullptr), m_sizeBackground(100, 100),
+      m_hOldBackground(nullptr), m_nVerticalMargin(3), m_nHorizontalMargin(3), m_nFadeWidth(100),
+      m_bLayered(FALSE), m_bTracking(false), m_bPressed(false), m_rcPressed(-1, -1, -1, -1),
+      m_bCaptured(false), m_ptMouse(-1, -1), m_pHover(nullptr)
+{
+    s_pFrameOwner = pOwner;
+}
+
+CDlgBase::~CDlgBase()
+{
+    if (m_hIconSmall)
+        DestroyIcon(m_hIconSmall);
+    if (m_dcBackground.m_hDC && m_hOldBackground)
+        m_dcBackground.SelectObject(m_hOldBackground);
+    m_bmpFaded.DeleteObject();
+    m_fontFrame.DeleteObject();
+    for (ControlBase* pControl : m_controls)
+        delete pControl;
+    for (ControlBase* pBand : m_bands)
+        delete pBand;
+    // The owner pointer must not outlive the owner.
+    if (s_pFrameOwner == this)
+        s_pFrameOwner = nullptr;
+}
+
+int CDlgBase::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    ModifyStyle(WS_CAPTION, WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    if (m_bmpBackground.LoadBitmap(IDB_BACKGROUND)) {
+        BITMAP info = {};
+        m_bmpBackground.GetBitmap(&info);
+        m_sizeBackground = CSize(info.bmWidth, info.bmHeight);
+    }
+    BuildBackground();
+    m_bmpBackground.DeleteObject();  // from here on only the faded background is used
+    return CDialog::OnCreate(lpCreateStruct);
+}
+
+// The picture as it is up to (W - n, H - n); right of it each column fades into the average
+// colour, below it the average colour alone, and in the corner square each pixel fades by its
+// distance from the square's top-left corner. The blending is done on the pixels in memory,
+// once, with the arithmetic of a constant-alpha blend.
+void CDlgBase::BuildBackground()
+{
+    const int W = m_sizeBackground.cx;
+    const int H = m_sizeBackground.cy;
+    const int n = m_nFadeWidth;
+    CClientDC dcWindow(this);
+    if (!m_dcBackground.CreateCompatibleDC(&dcWindow) ||
+        !m_bmpFaded.CreateCompatibleBitmap(&dcWindow, W, H))
+        return;
+    m_hOldBackground = m_dcBackground.SelectObject(&m_bmpFaded);
+
+    BITMAPINFO info = TopDown32(W, H);
+    std::vector<uint32_t> picture(static_cast<size_t>(W) * static_cast<size_t>(H), 0);
+    const bool bPicture = m_bmpBackground.m_hObject &&
+        GetDIBits(dcWindow, m_bmpBackground, 0, static_cast<UINT>(H), picture.data(), &info,
+                  DIB_RGB_COLORS) == H;
+    if (bPicture) {
+        uint64_t red = 0, green = 0, blue = 0;
+        for (uint32_t pixel : picture) {
+            red += (pixel >> 16) & 0xFF;
+            green += (pixel >> 8) & 0xFF;
+            blue += pixel & 0xFF;
+        }
+        const uint64_t count = picture.size();
+        m_crAverage = RGB(red / count, green / count, blue / count);
+    }
+    const uint32_t average = (static_cast<uint32_t>(GetRValue(m_crAverage)) << 16) |
+                             (static_cast<uint32_t>(GetGValue(m_crAverage)) << 8) |
+                             GetBValue(m_crAverage);
+
+    std::vector<uint32_t> faded(picture.size(), average);
+    auto at = [W](std::vector<uint32_t>& pixels, int x, int y) -> uint32_t& {
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(W) + static_cast<size_t>(x)];
+    };
+    if (bPicture) {
+        for (int y = 0; y < H - n; ++y) {
+            for (int x = 0; x < W - n; ++x)
+                at(faded, x, y) = at(picture, x, y);
+            for (int i = 0; i < n; ++i) {  // the right strip
+                const int alpha = static_cast<int>(255 - i * 2.55);
+                if (W - n + i >= 0)
+                    at(faded, W - n + i, y) = BlendPixel(at(picture, W - n + i, y), average, alpha);
+            }
+        }
+        for (int j = 0; j < n; ++j) {  // the corner square
+            for (int i = 0; i < n; ++i) {
+                const int x = W - n + i;
+                const int y = H - n + j;
+                if (x < 0 || y < 0)
+                    continue;
+                const double d = std::min(std::sqrt(static_cast<double>(i * i + j * j)), 99.0);
+                const int alpha = static_cast<int>(255 - d / n * 100 * 2.55);
+                at(faded, x, y) = BlendPixel(at(picture, x, y), average, alpha);
+            }
+        }
+    }
+    SetDIBits(dcWindow, m_bmpFaded, 0, static_cast<UINT>(H), faded.data(), &info, DIB_RGB_COLORS);
+}
+
+BOOL CDlgBase::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    LOGFONTA logFont = {};
+    GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof logFont, &logFont);
+    lstrcpynA(logFont.lfFaceName, "\xCB\xCE\xCC\xE5", LF_FACESIZE);  // "宋体"
+    {
+        CClientDC dc(this);
+        logFont.lfHeight = -(dc.GetDeviceCaps(LOGPIXELSY) * 10 / 72);
+    }
+    logFont.lfWeight = 600;
+    m_fontFrame.CreateFontIndirect(&logFont);
+
+    SetWindowPos(nullptr, 0, 0, m_sizeFrame.cx, m_sizeFrame.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CreateSkinControls();
+    return TRUE;
+}
+
+BOOL CDlgBase::PreTranslateMessage(MSG* pMsg)
+{
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+BOOL CDlgBase::SetLayered(BOOL bLayered, const CString&)
+{
+    const BOOL bPrevious = m_bLayered;
+    m_bLayered = bLayered;
+    return bPrevious;
+}
+
+// The copy of the small icon is sent for either size. A replaced icon is destroyed once, and
+// only when the window no longer shows it in its other size: the previous copy is often both
+// the icon that a small-icon call replaces and the big icon of the window.
+void CDlgBase::SetIcon(HICON hIcon, BOOL bBigIcon)
+{
+    HICON hPrevious = nullptr;
+    if (!bBigIcon) {
+        hPrevious = m_hIconSmall;
+        m_hIconSmall = hIcon ? CopyIcon(hIcon) : nullptr;
+    }
+    HICON hReplaced = reinterpret_cast<HICON>(SendMessage(
+        WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(m_hIconSmall)));
+    auto destroyUnused = [this](HICON hUnused) {
+        if (!hUnused || hUnused == m_hIconSmall)
+            return;
+        for (WPARAM size : {ICON_BIG, ICON_SMALL}) {
+            if (reinterpret_cast<HICON>(SendMessage(WM_GETICON, size, 0)) == hUnused)
+                return;
+        }
+        DestroyIcon(hUnused);
+    };
+    destroyUnused(hReplaced);
+    if (hPrevious != hReplaced)
+        destroyUnused(hPrevious);
+}
+
+ControlBase* CDlgBase::FindControl(int nCode) const
+{
+    for (ControlBase* pControl : m_controls) {
+        if (pControl->GetCode() == nCode)
+            return pControl;
+    }
+    return nullptr;
+}
+
+// The window's rectangle without, on each row i < nRows, pInsets[i] pixels at both ends: the
+// top corners, and when layered the bottom corners too (and magenta becomes see-through).
+void CDlgBase::SetWindowRegion(const int* pInsets, int nRows)
+{
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    const int W = rcWindow.Width();
+    const int H = rcWindow.Height();
+    HRGN hRegion = CreateRectRgn(0, 0, W, H);
+    auto cut = [hRegion](int left, int top, int right, int bottom) {
+        HRGN hCorner = CreateRectRgn(left, top, right, bottom);
+        CombineRgn(hRegion, hRegion, hCorner, RGN_XOR);
+        DeleteObject(hCorner);
+    };
+    for (int i = 0; i < nRows; ++i) {
+        cut(0, i, pInsets[i], i + 1);
+        cut(W - pInsets[i], i, W, i + 1);
+        if (m_bLayered) {
+            cut(0, H - i - 1, pInsets[i], H - i);
+            cut(W - pInsets[i], H - i - 1, W, H - i);
+        }
+    }
+    if (m_bLayered) {
+        ModifyStyleEx(0, WS_EX_LAYERED);
+        SetLayeredWindowAttributes(RGB(255, 0, 255), 0, LWA_COLORKEY);
+    }
+    // The window owns the region from here on: the frame neither keeps nor deletes it.
+    if (!CWnd::SetWindowRgn(hRegion, TRUE))
+        DeleteObject(hRegion);
+}
+
+void CDlgBase::OnSize(UINT nType, int, int)
+{
+    Default();
+    if (nType != SIZE_MINIMIZED) {
+        if (m_bLayered) {
+            static const int kInsets[] = {3, 2, 1};
+            const bool bZoomed = IsZoomed() != FALSE;
+            SetWindowRegion(kInsets, bZoomed ? 0 : 3);
+            m_nVerticalMargin = m_nHorizontalMargin = bZoomed ? 0 : 3;
+            ControlBase* pMaximize = FindControl(kCodeMaximize);
+            ControlBase* pRestore = FindControl(kCodeRestore);
+            if (pMaximize && pRestore) {
+                pMaximize->SetVisible(!bZoomed);
+                pRestore->SetVisible(bZoomed);
+            }
+        } else {
+            static const int kInsets[] = {5, 3, 2, 1, 1};
+            SetWindowRegion(kInsets, 5);
+        }
+    }
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    OnSizeControls(rcClient.left, rcClient.top, rcClient.right, rcClient.bottom);
+    Invalidate(TRUE);
+}
+
+void CDlgBase::OnSizeControls(int, int, int, int)
+{
+}
+
+// The whole window is client area: the rectangle proposed for the window (the new position
+// when one is given) comes back unchanged.
+void CDlgBase::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
+{
+    const RECT rcWindow = lpncsp->rgrc[0];
+    Default();
+    lpncsp->rgrc[0] = rcWindow;
+}
+
+void CDlgBase::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
+{
+    Default();
+    lpMMI->ptMinTrackSize = {m_sizeFrame.cx, m_sizeFrame.cy};
+    lpMMI->ptMaxTrackSize = {m_sizeFrame.cx, m_sizeFrame.cy};
+    RECT rcWork = {0, 0, 1024, 768};
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0))
+        rcWork = {0, 0, 1024, 768};
+    lpMMI->ptMaxPosition = {rcWork.left, rcWork.top};
+    lpMMI->ptMaxSize = {rcWork.right - rcWork.left, rcWork.bottom - rcWork.top};
+}
+
+void CDlgBase::OnWindowPosChanging(WINDOWPOS* lpwndpos)
+{
+    Default();
+    if (lpwndpos->cx < m_sizeFrame.cx)
+        lpwndpos->cx = m_sizeFrame.cx;
+    if (lpwndpos->cy < m_sizeFrame.cy)
+        lpwndpos->cy = m_sizeFrame.cy;
+}
+
+LRESULT CDlgBase::OnNcHitTest(CPoint point)
+{
+    ScreenToClient(&point);
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    const int W = rcWindow.Width();
+    const int H = rcWindow.Height();
+    const int mx = m_nHorizontalMargin;
+    const int my = m_nVerticalMargin;
+    const int x = point.x;
+    const int y = point.y;
+    if (x < mx && y < my)
+        return HTTOPLEFT;
+    if (x <= mx && y >= H - my)
+        return HTBOTTOMLEFT;
+    if (x > W - mx && y < my)
+        return HTTOPRIGHT;
+    if (x >= W - mx && y >= H - my)
+        return HTBOTTOMRIGHT;
+    if (x < mx)
+        return HTLEFT;
+    if (x >= W - mx)
+        return HTRIGHT;
+    if (y < my)
+        return HTTOP;
+    if (y > H - my)
+        return HTBOTTOM;
+    return HTCLIENT;
+}
+
+void CDlgBase::OnClose()
+{
+    OnSkinClose();
+}
+
+LRESULT CDlgBase::OnSetText(WPARAM wParam, LPARAM lParam)
+{
+    return ::DefWindowProcA(m_hWnd, WM_SETTEXT, wParam, lParam);
+}
+
+BOOL CDlgBase::OnNcActivate(BOOL)
+{
+    return TRUE;
+}
+
+void CDlgBase::OnSkinClose()
+{
+    OnCancel();
+}
+
+void CDlgBase::OnSkinMinimize()
+{
+    ShowWindow(SW_MINIMIZE);
+}
+
+bool CDlgBase::OnSkinMaximize()
+{
+    if (!IsZoomed()) {
+        ShowWindow(SW_MAXIMIZE);
+        return true;
+    }
+    ShowWindow(SW_RESTORE);
+    return false;
+}
+
+void CDlgBase::OnBnClickedClear()
+{
+}
+
+void CDlgBase::OnBnClickedCreateCfg()
+{
+}
+
+void CDlgBase::OnBnClickedBrowseFile()
+{
+}
+
+void CDlgBase::OnBnClickedBrowseTemplate()
+{
+}
+
+void CDlgBase::OnBnClickedBrowseDest()
+{
+}

@@ -1,0 +1,31 @@
+#include "GradientBlend.h"
+
+#include <algorithm>
+#include <cmath>
+
+int GradientBlend(CDC* pDestDC, CDC* pSrcDC, const RECT& rect, int nTransparencyA,
+                  int nTransparencyB)
+{
+    const int lo = std::min(nTransparencyA, nTransparencyB);
+    const int hi = std::max(nTransparencyA, nTransparencyB);
+    // 2.55 rounded up to the next double: 30 % then comes out as 178 at both ends.
+    const double c = std::nextafter(2.55, 3.0);
+    const int nOpaqueEnd = static_cast<int>(255 - lo * c);
+    const int nClearEnd = static_cast<int>((100 - hi) * c);
+
+    const int h = rect.bottom - rect.top;
+    const int w = rect.right - rect.left;
+    if (h <= 0)
+        return 255;
+    const double step = static_cast<double>(nOpaqueEnd - nClearEnd) / h;
+    int alpha = 255;
+    for (int i = 0; i < h; ++i) {
+        if (nTransparencyB <= nTransparencyA)  // the top is the more transparent end
+            alpha = static_cast<int>(i * step + nClearEnd);
+        else
+            alpha = static_cast<int>(nOpaqueEnd - i * step);
+        pDestDC->AlphaBlend(rect.left, rect.top + i, w, 1, pSrcDC, rect.left, rect.top + i, w, 1,
+                            static_cast<BYTE>(alpha));
+    }
+    return alpha;
+}

@@ -1,0 +1,27 @@
+// Whole files as the jobs read and write them: read in one piece, made in memory and written
+// once with every write checked, and put in place so that a failure never leaves a half-written
+// output or costs the user's existing file its bytes.
+#pragma once
+
+#include <string>
+
+// The work file beside an output while its replacement is written: the output's name + "_bak".
+std::string OutputWorkFile(const std::string& output);
+
+// The file's bytes; false when it can't be opened or read completely.
+bool ReadFileBytes(const std::string& path, std::string& bytes);
+// The bytes as a text-mode read gives them, on every C runtime alike: CR LF becomes LF and a
+// Ctrl-Z ends the text.
+std::string TextFromFileBytes(const std::string& bytes);
+// The text as a text-mode write stores it: every LF preceded by CR.
+std::string FileBytesFromText(const std::string& text);
+
+// Creates the file, which must not exist yet, with the bytes. On failure nothing is left under
+// the path; GetLastError() then tells ERROR_FILE_EXISTS when the file was already there.
+bool WriteNewFile(const std::string& path, const std::string& bytes);
+// Creates or truncates the file and writes the bytes; on failure the file is removed.
+bool WriteWholeFileChecked(const std::string& path, const std::string& bytes);
+// Gives the file (existing or not) the bytes: they are written whole to its work file in the same
+// folder, which is then moved onto it in one step. On failure the file keeps its old bytes and no
+// work file stays. A left-over work file is overwritten, whatever its attributes.
+bool ReplaceFileBytes(const std::string& path, const std::string& bytes);

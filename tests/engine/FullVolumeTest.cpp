@@ -1,0 +1,160 @@
+// The engine on a volume that is full to its last byte: drive T:, a small volume of its own that
+// the test script mounts, which also holds the engine's work folder. Every job fails cleanly: the
+// result is false, the user's files keep their old bytes and no work file stays.
+#include "AutoP.h"
+#include "LiveDialog.h"
+#include "autopTranslator.h"
+#include "resource.h"
+
+#include "Files.h"
+#include "ModalAnswer.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+using namespace testsupport;
+
+namespace {
+
+const char kPromptTitle[] = "Overwrite existing file";
+const char kKey[] = "0123456789abcdef";
+const char kTemplate[] = "#!version:1.0.0.1\r\nkey = value\r\n";
+
+// Fills the volume: one file grows until the system refuses even a single byte more.
+class Filler
+{
+public:
+    explicit Filler(const std::string& path) : m_path(path)
+    {
+        const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return;
+        const std::string block(1 << 16, 'f');
+        for (DWORD size = static_cast<DWORD>(block.size()); size > 0; size /= 2) {
+            DWORD written = 0;
+            while (WriteFile(file, block.data(), size, &written, nullptr) && written == size) {
+            }
+        }
+        m_full = true;
+        CloseHandle(file);
+    }
+    ~Filler() { DeleteFileA(m_path.c_str()); }
+    bool Full() const { return m_full; }
+
+private:
+    std::string m_path;
+    bool m_full = false;
+};
+
+class FullVolume : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        root = SmallVolumeRoot();
+        ASSERT_FALSE(root.empty()) << "drive T: is not mapped (the test script mounts a small volume for it)";
+        // The work folder must lie on the same volume: a file made there shows up on T:.
+        const std::string probe = engine.GetTempDir() + "\\full-volume-probe";
+        ASSERT_TRUE(WriteBytes(probe, "x"));
+        const bool onVolume = FileExists(root + "full-volume-probe");
+        DeleteFileA(probe.c_str());
+        ASSERT_TRUE(onVolume) << "the work folder " << engine.GetTempDir() << " does not lie on " << root;
+
+        folder.reset(new TempDir(root));
+        deploy = folder->path() + "\\Deploy_Generation";
+        ASSERT_TRUE(CreateDirectoryA(deploy.c_str(), nullptr));
+        engine.strDestPath = folder->path();
+        live.Open();
+    }
+    void TearDown() override
+    {
+        filler.reset();
+        live.Close();
+        // Whatever happened, no work file of the engine stays beside the outputs.
+        if (DirExists(deploy)) {
+            EXPECT_EQ(std::string::npos, ListDir(deploy).find("_bak")) << ListDir(deploy);
+        }
+        folder.reset();
+    }
+    // Call after the files that the test needs exist.
+    void fill()
+    {
+        filler.reset(new Filler(root + "filler"));
+        ASSERT_TRUE(filler->Full());
+        ASSERT_FALSE(WriteBytes(folder->file("one more byte"), "x")) << "the volume is not full";
+        DeleteFileA(folder->file("one more byte").c_str());
+    }
+    std::string deployFile(const std::string& name) const { return deploy + "\\" + name; }
+
+    std::string root;
+    std::string deploy;
+    std::unique_ptr<TempDir> folder;
+    std::unique_ptr<Filler> filler;
+    AutoP engine;
+    LiveDialog live;
+};
+
+} // namespace
+
+TEST_F(FullVolume, EncryptFileFailsInsteadOfLeavingAnEmptyFile)
+{
+    const std::string path = deployFile("v.cfg");
+    ASSERT_TRUE(WriteBytes(path, kTemplate));
+    fill();
+    engine.strAesKey = kKey;
+    EXPECT_FALSE(engine.EncryptFile(path));
+    bool read = false;
+    const std::string left = ReadBytes(path, &read);
+    EXPECT_TRUE(!read || left == kTemplate) << "the file holds " << left.size() << " bytes of something else";
+}
+
+TEST_F(FullVolume, EncryptingTheTemplateInPlaceKeepsIt)
+{
+    const std::string path = deployFile("phone.cfg");
+    ASSERT_TRUE(WriteBytes(path, kTemplate));
+    engine.strTemplatePath = path;
+    engine.strAesKey = kKey;
+    fill();
+    {
+        ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
+        EXPECT_FALSE(engine.Convert(5, path, false));
+    }
+    EXPECT_EQ(kTemplate, ReadBytes(path));
+    EXPECT_EQ("phone.cfg", ListDir(deploy));
+}
+
+TEST_F(FullVolume, DeviceFilesFailAndExistingOnesKeepTheirBytes)
+{
+    TempDir elsewhere;
+    engine.strTemplatePath = elsewhere.file("r7.cfg");
+    ASSERT_TRUE(WriteBytes(engine.strTemplatePath, std::string(kTemplate) + std::string(8000, '#') + "\r\n"));
+    ASSERT_TRUE(WriteBytes(deployFile("001122000001.cfg"), "old output"));
+    engine.strMacStart = "001122000001";
+    engine.nRangeStart = engine.nRangeEnd = 1;
+    engine.nRangeCount = engine.nFileCount = 1;
+    fill();
+    for (const char* key : {"", kKey}) {
+        engine.strAesKey = key;
+        {
+            ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
+            EXPECT_FALSE(engine.Convert(4, std::string(), false)) << "key '" << key << "'";
+        }
+        EXPECT_EQ("old output", ReadBytes(deployFile("001122000001.cfg")));
+    }
+    // A new output that doesn't fit leaves nothing.
+    engine.strMacStart = "001122000002";
+    engine.nRangeStart = engine.nRangeEnd = 2;
+    EXPECT_FALSE(engine.Convert(4, std::string(), false));
+    EXPECT_EQ("001122000001.cfg", ListDir(deploy));
+}
+
+TEST_F(FullVolume, DecryptionThatDoesNotFitLeavesNoOutput)
+{
+    TempDir elsewhere;
+    const std::string cipher = elsewhere.file("cipher.bin");
+    ASSERT_TRUE(WriteBytes(cipher, std::string(8192, 'c')));
+    fill();
+    EXPECT_FALSE(DecryptFile(cipher, deployFile("plain.bin"), kKey));
+    EXPECT_FALSE(FileExists(deployFile("plain.bin")));
+}

@@ -1,0 +1,38 @@
+// Test images: SkinImages built pixel by pixel from colour tables, and a store that holds them
+// as the loaded skin.
+#pragma once
+
+#include "data/SkinDataStore.h"
+#include "draw/SkinImage.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace skintest {
+
+// A 24-bit image whose picture pixel (x, y), y from the top, is colours[y * width + x].
+void MakeImage24(SkinImage& image, int width, int height, const std::vector<COLORREF>& colours);
+// The picture pixel (x, y), y from the top, as a COLORREF.
+COLORREF PictureAt(const SkinImage& image, int x, int y);
+RGBQUAD Quad(COLORREF colour, BYTE reserved = 0);
+
+// A data store installed as the loaded skin for the test's lifetime.
+class LoadedSkin
+{
+public:
+    LoadedSkin();
+    ~LoadedSkin();
+    LoadedSkin(const LoadedSkin&) = delete;
+    LoadedSkin& operator=(const LoadedSkin&) = delete;
+
+    SkinDataStore& Store() { return m_store; }
+    // Adds a 24-bit image of that name to the store.
+    SkinImage& AddImage(const char* name, int width, int height, const std::vector<COLORREF>& colours);
+
+private:
+    SkinDataStore m_store;
+    SkinDataStore* m_previous;
+};
+
+} // namespace skintest
