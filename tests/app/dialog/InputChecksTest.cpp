@@ -55,6 +55,7 @@ protected:
     }
 
     std::string countLabel() const { return Text(m_hDialog, IDC_FILE_COUNT); }
+    std::string frameCount() const { return static_cast<const char*>(m_dialog.m_strFileCount); }
     HWND item(int nID) const { return GetDlgItem(m_hDialog, nID); }
 
     InspectedDialog m_dialog;
@@ -304,10 +305,14 @@ TEST_F(InputChecks, CountLabelShowsRangeAndListing)
     Type(m_hDialog, IDC_MAC_START, "001122000001");
     Type(m_hDialog, IDC_MAC_END, "00112200000c");
     EXPECT_EQ("12            ", countLabel());
+    EXPECT_EQ("12", frameCount()) << "the frame draws the count alone";
     Type(m_hDialog, IDC_MAC_LISTING, "001122000020\r\n001122000021\r\n001122000022");
     EXPECT_EQ("15            ", countLabel());
+    EXPECT_EQ("15", frameCount());
     Type(m_hDialog, IDC_MAC_END, "00112200000");
     EXPECT_EQ("3            ", countLabel());
+    EXPECT_EQ("3", frameCount());
     Choose(m_hDialog, IDC_MODE, 0);
     EXPECT_EQ("0            ", countLabel());
+    EXPECT_EQ("0", frameCount());
 }
