@@ -18,21 +18,8 @@ using namespace testsupport;
 
 namespace {
 
-class Browse : public ::testing::Test
+class Browse : public OpenDialog
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_NE(nullptr, m_hDialog = Open(m_dialog));
-    }
-    void TearDown() override
-    {
-        AfxSetFileDialogShow(nullptr);
-        AfxSetFolderBrowse(nullptr);
-    }
-
-    CDravoltDlg m_dialog;
-    HWND m_hDialog = nullptr;
 };
 
 std::string Filter(const char* pszFilter)

@@ -14,28 +14,15 @@ using namespace maindialog;
 
 namespace {
 
-class FrameWiring : public ::testing::Test
+class FrameWiring : public OpenDialog
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NE(nullptr, m_hDialog = Open(m_dialog));
-    }
-    void TearDown() override
-    {
-        AfxSetFileDialogShow(nullptr);
-        AfxSetFolderBrowse(nullptr);
-    }
-
     void ClickSkin(int nCode)
     {
         ControlBase* pControl = m_dialog.FindControl(nCode);
         ASSERT_NE(nullptr, pControl) << "skin control " << nCode;
         m_dialog.OnSkinButton(pControl);
     }
-
-    CDravoltDlg m_dialog;
-    HWND m_hDialog = nullptr;
 };
 
 } // namespace

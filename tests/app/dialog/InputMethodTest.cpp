@@ -7,12 +7,12 @@ using namespace maindialog;
 
 namespace {
 
-class InputMethod : public ::testing::Test
+class InputMethod : public OpenDialog
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(nullptr, m_hDialog = Open(m_dialog));
+        OpenDialog::SetUp();
         Choose(m_hDialog, IDC_MODE, 4);
     }
 
@@ -22,9 +22,6 @@ protected:
         Type(m_hDialog, IDC_MAC_END, "001122000010");
         Type(m_hDialog, IDC_MAC_LISTING, "001122000020\r\n001122000021");
     }
-
-    CDravoltDlg m_dialog;
-    HWND m_hDialog = nullptr;
 };
 
 } // namespace

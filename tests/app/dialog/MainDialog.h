@@ -3,6 +3,8 @@
 #pragma once
 
 #include "DravoltDlg.h"
+#include "FileDialog.h"
+#include "FolderBrowser.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +87,24 @@ inline void Command(HWND hDialog, int nID)
     SendMessageA(hDialog, WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(hDialog, nID)));
 }
+
+// A test on the real main dialog, open and shown; the choosers' seams are put back after it.
+class OpenDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(nullptr, m_hDialog = Open(m_dialog));
+    }
+    void TearDown() override
+    {
+        AfxSetFileDialogShow(nullptr);
+        AfxSetFolderBrowse(nullptr);
+    }
+
+    CDravoltDlg m_dialog;
+    HWND m_hDialog = nullptr;
+};
 
 const std::vector<std::string> kK4x = {"K48 (v000000000000.cfg)", "K46 (v000000000004.cfg)",
                                        "K42 (v000000000005.cfg)", "K40 (v000000000007.cfg)"};

@@ -11,16 +11,8 @@ using namespace maindialog;
 
 namespace {
 
-class Modes : public ::testing::Test
+class Modes : public OpenDialog
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_NE(nullptr, m_hDialog = Open(m_dialog));
-    }
-
-    CDravoltDlg m_dialog;
-    HWND m_hDialog = nullptr;
 };
 
 // The inputs whose state a mode decides, in this order.
