@@ -116,6 +116,9 @@ protected:
     // A refused request: the plain box with the message, then the focus to the control.
     void RefuseRequest(const char* pszMessage, int nFocusID);
     void FocusItem(int nID);
+    // Calls copy(member, field) for each member and its field of the settings record.
+    template <typename Copy>
+    void PairSettings(AutoPSettings& settings, Copy copy);
 
     // Empties the listing edit as typing would: the edit notifies its change.
     void EmptyListing();

@@ -171,23 +171,29 @@ bool CDravoltDlg::SaveConfigFile(const std::string& dest)
     return true;
 }
 
+template <typename Copy>
+void CDravoltDlg::PairSettings(AutoPSettings& settings, Copy copy)
+{
+    copy(m_strAesKey, settings.strAesKey);
+    copy(m_strTemplatePath, settings.strTemplatePath);
+    copy(m_strDestPath, settings.strDestPath);
+    copy(m_strMacStart, settings.strMacStart);
+    copy(m_strMacEnd, settings.strMacEnd);
+    copy(m_nRangeStart, settings.nRangeStart);
+    copy(m_nRangeEnd, settings.nRangeEnd);
+    copy(m_nRangeCount, settings.nRangeCount);
+    copy(m_nListCount, settings.nListCount);
+    copy(m_lstListing, settings.lstListing);
+    copy(m_lstMac, settings.lstMac);
+    copy(m_lstImportRows, settings.lstImportRows);
+    copy(m_nFileCount, settings.nFileCount);
+    copy(m_bFileImport, settings.bFileImport);  // nonzero is true; true comes back as 1
+}
+
 void CDravoltDlg::StoreSettings()
 {
     AutoPSettings settings;
-    settings.strAesKey = m_strAesKey;
-    settings.strTemplatePath = m_strTemplatePath;
-    settings.strDestPath = m_strDestPath;
-    settings.strMacStart = m_strMacStart;
-    settings.strMacEnd = m_strMacEnd;
-    settings.nRangeStart = m_nRangeStart;
-    settings.nRangeEnd = m_nRangeEnd;
-    settings.nRangeCount = m_nRangeCount;
-    settings.nListCount = m_nListCount;
-    settings.lstListing.assign(m_lstListing.begin(), m_lstListing.end());
-    settings.lstMac.assign(m_lstMac.begin(), m_lstMac.end());
-    settings.lstImportRows.assign(m_lstImportRows.begin(), m_lstImportRows.end());
-    settings.nFileCount = m_nFileCount;
-    settings.bFileImport = m_bFileImport != 0;
+    PairSettings(settings, [](const auto& member, auto& field) { field = member; });
     m_engine.SetSettings(settings);
 }
 
@@ -195,18 +201,5 @@ void CDravoltDlg::LoadSettings()
 {
     AutoPSettings settings;
     m_engine.GetSettings(settings);
-    m_strAesKey = settings.strAesKey;
-    m_strTemplatePath = settings.strTemplatePath;
-    m_strDestPath = settings.strDestPath;
-    m_strMacStart = settings.strMacStart;
-    m_strMacEnd = settings.strMacEnd;
-    m_nRangeStart = settings.nRangeStart;
-    m_nRangeEnd = settings.nRangeEnd;
-    m_nRangeCount = settings.nRangeCount;
-    m_nListCount = settings.nListCount;
-    m_lstListing.assign(settings.lstListing.begin(), settings.lstListing.end());
-    m_lstMac.assign(settings.lstMac.begin(), settings.lstMac.end());
-    m_lstImportRows.assign(settings.lstImportRows.begin(), settings.lstImportRows.end());
-    m_nFileCount = settings.nFileCount;
-    m_bFileImport = settings.bFileImport ? 1 : 0;
+    PairSettings(settings, [](auto& member, const auto& field) { member = field; });
 }

@@ -8,11 +8,11 @@
 #include "MessageBox.h"
 #include "resource.h"
 
+#include "BenchTiming.h"
 #include "Files.h"
 #include "TempDir.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -27,20 +27,8 @@ const int kRuns = 3;
 const char kFirstMac[] = "001122000000";
 const char kLastMac[] = "001122001387";  // 0x1387 + 1 = 5000 addresses
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-std::string R7Template()
-{
-    std::string text = "#!version:1.0.0.1\n## the file header \"#!version:1.0.0.1\" can not be edited or deleted. ##\n\n";
-    for (int i = 3; i < kTemplateLines; ++i)
-        text += "account.1.setting" + std::to_string(i) + " = value" + std::to_string(i) + "\n";
-    return text;
-}
+using bench::Clock;
+using bench::SecondsSince;
 
 // The engine alone, as the dialog would set it up: the destination's folder made first.
 double EngineAlone(const std::string& templatePath, const std::string& dest)
@@ -116,7 +104,7 @@ int main()
 {
     TempDir work;
     const std::string templatePath = work.file("template.cfg");
-    WriteBytes(templatePath, R7Template());
+    WriteBytes(templatePath, bench::R7Template(kTemplateLines));
 
     std::vector<double> engine, dialog;
     for (int run = 0; run < kRuns; ++run) {

@@ -4,10 +4,10 @@
 #include "AutoP.h"
 #include "autopTranslator.h"
 
+#include "BenchTiming.h"
 #include "Files.h"
 #include "TempDir.h"
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -18,20 +18,8 @@ namespace {
 const int kFiles = 5000;
 const int kTemplateLines = 200;
 
-using Clock = std::chrono::steady_clock;
-
-double seconds_since(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-std::string r7_template()
-{
-    std::string text = "#!version:1.0.0.1\n## the file header \"#!version:1.0.0.1\" can not be edited or deleted. ##\n\n";
-    for (int i = 3; i < kTemplateLines; ++i)
-        text += "account.1.setting" + std::to_string(i) + " = value" + std::to_string(i) + "\n";
-    return text;
-}
+using bench::Clock;
+using bench::SecondsSince;
 
 std::string mac(int i)
 {
@@ -50,7 +38,7 @@ double baseline(const std::string& folder, const std::string& content)
         std::fwrite(content.data(), 1, content.size(), f);
         std::fclose(f);
     }
-    return seconds_since(start);
+    return SecondsSince(start);
 }
 
 // The dialog makes the destination's Deploy_Generation folder before a job.
@@ -76,7 +64,7 @@ double mode4(const std::string& templatePath, const std::string& dest, const std
     engine.SetSettings(s);
     const Clock::time_point start = Clock::now();
     const bool ok = engine.Convert(4, std::string(), false);
-    const double elapsed = seconds_since(start);
+    const double elapsed = SecondsSince(start);
     return ok ? elapsed : -1;
 }
 
@@ -108,7 +96,7 @@ double mode0(const std::string& folder)
     engine.SetSettings(s);
     const Clock::time_point start = Clock::now();
     const bool ok = engine.Convert(0, "v000000000000.cfg", false);
-    const double elapsed = seconds_since(start);
+    const double elapsed = SecondsSince(start);
     DeleteFileA(tablePath.c_str());
     return ok ? elapsed : -1;
 }
@@ -118,7 +106,7 @@ double mode0(const std::string& folder)
 int main()
 {
     TempDir work;
-    const std::string content = r7_template();
+    const std::string content = bench::R7Template(kTemplateLines);
     const std::string templatePath = work.file("template.cfg");
     WriteBytes(templatePath, content);
 
