@@ -8,7 +8,7 @@
 #include "MessageBox.h"
 #include "resource.h"
 
-#include "BenchTiming.h"
+#include "BenchJobs.h"
 #include "Files.h"
 #include "TempDir.h"
 
@@ -24,8 +24,6 @@ namespace {
 const int kFiles = 5000;
 const int kTemplateLines = 200;
 const int kRuns = 3;
-const char kFirstMac[] = "001122000000";
-const char kLastMac[] = "001122001387";  // 0x1387 + 1 = 5000 addresses
 
 using bench::Clock;
 using bench::SecondsSince;
@@ -34,21 +32,7 @@ using bench::SecondsSince;
 double EngineAlone(const std::string& templatePath, const std::string& dest)
 {
     CreateDirectoryA((dest + "\\Deploy_Generation").c_str(), nullptr);
-    AutoPSettings s;
-    s.strTemplatePath = templatePath;
-    s.strDestPath = dest;
-    s.strMacStart = kFirstMac;
-    s.strMacEnd = kLastMac;
-    s.nRangeStart = 0;
-    s.nRangeEnd = kFiles - 1;
-    s.nRangeCount = kFiles;
-    s.nFileCount = kFiles;
-    AutoP engine;
-    engine.SetSettings(s);
-    const Clock::time_point start = Clock::now();
-    const bool ok = engine.Convert(4, std::string(), false);
-    const double elapsed = SecondsSince(start);
-    return ok ? elapsed : -1;
+    return bench::TimeRangeJob(templatePath, dest, std::string(), kFiles);
 }
 
 void Type(HWND hDialog, int nID, const char* pszText)
@@ -77,8 +61,8 @@ double FromTheDialog(const std::string& templatePath, const std::string& dest)
         SendMessageA(hDialog, WM_COMMAND, MAKEWPARAM(IDC_MODE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hMode));
         Type(hDialog, IDC_TEMPLATE_PATH, templatePath.c_str());
         Type(hDialog, IDC_DEST_PATH, dest.c_str());
-        Type(hDialog, IDC_MAC_START, kFirstMac);
-        Type(hDialog, IDC_MAC_END, kLastMac);
+        Type(hDialog, IDC_MAC_START, bench::RangeMac(0).c_str());
+        Type(hDialog, IDC_MAC_END, bench::RangeMac(kFiles - 1).c_str());
         ControlBase* pButton = pDialog->FindControl(CDlgBase::kCodeCreateCfg);
         if (pButton) {
             const Clock::time_point start = Clock::now();

@@ -4,7 +4,7 @@
 #include "AutoP.h"
 #include "autopTranslator.h"
 
-#include "BenchTiming.h"
+#include "BenchJobs.h"
 #include "Files.h"
 #include "TempDir.h"
 
@@ -21,19 +21,12 @@ const int kTemplateLines = 200;
 using bench::Clock;
 using bench::SecondsSince;
 
-std::string mac(int i)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "001122%06x", i);
-    return text;
-}
-
 // The same files written directly: open, write, close.
 double baseline(const std::string& folder, const std::string& content)
 {
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < kFiles; ++i) {
-        FILE* f = std::fopen((folder + "\\" + mac(i) + ".cfg").c_str(), "wt");
+        FILE* f = std::fopen((folder + "\\" + bench::RangeMac(i) + ".cfg").c_str(), "wt");
         if (!f) return -1;
         std::fwrite(content.data(), 1, content.size(), f);
         std::fclose(f);
@@ -50,22 +43,7 @@ std::string deploy_folder(const std::string& dest)
 
 double mode4(const std::string& templatePath, const std::string& dest, const std::string& key)
 {
-    AutoPSettings s;
-    s.strAesKey = key;
-    s.strTemplatePath = templatePath;
-    s.strDestPath = deploy_folder(dest);
-    s.strMacStart = mac(0);
-    s.strMacEnd = mac(kFiles - 1);
-    s.nRangeStart = 0;
-    s.nRangeEnd = kFiles - 1;
-    s.nRangeCount = kFiles;
-    s.nFileCount = kFiles;
-    AutoP engine;
-    engine.SetSettings(s);
-    const Clock::time_point start = Clock::now();
-    const bool ok = engine.Convert(4, std::string(), false);
-    const double elapsed = SecondsSince(start);
-    return ok ? elapsed : -1;
+    return bench::TimeRangeJob(templatePath, deploy_folder(dest), key, kFiles);
 }
 
 // 20 objects of 100 items; the template has 10 of the objects' sections with 100 keys each.
