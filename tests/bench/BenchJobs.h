@@ -1,5 +1,5 @@
-// What the benchmarks share: the clock, the R7 template that mode 4 makes its files from, and
-// the engine's mode 4 job over a range, timed.
+// For the benchmarks of mode 4: the clock, the R7 template the files are made from, and the
+// engine's mode 4 job over a range, timed.
 #pragma once
 
 #include "AutoP.h"

@@ -4,10 +4,10 @@
 #include "AutoP.h"
 #include "autopTranslator.h"
 
-#include "BenchJobs.h"
 #include "Files.h"
 #include "TempDir.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -18,20 +18,39 @@ namespace {
 const int kFiles = 5000;
 const int kTemplateLines = 200;
 
-using bench::Clock;
-using bench::SecondsSince;
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::string r7_template()
+{
+    std::string text = "#!version:1.0.0.1\n## the file header \"#!version:1.0.0.1\" can not be edited or deleted. ##\n\n";
+    for (int i = 3; i < kTemplateLines; ++i)
+        text += "account.1.setting" + std::to_string(i) + " = value" + std::to_string(i) + "\n";
+    return text;
+}
+
+std::string mac(int i)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "001122%06x", i);
+    return text;
+}
 
 // The same files written directly: open, write, close.
 double baseline(const std::string& folder, const std::string& content)
 {
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < kFiles; ++i) {
-        FILE* f = std::fopen((folder + "\\" + bench::RangeMac(i) + ".cfg").c_str(), "wt");
+        FILE* f = std::fopen((folder + "\\" + mac(i) + ".cfg").c_str(), "wt");
         if (!f) return -1;
         std::fwrite(content.data(), 1, content.size(), f);
         std::fclose(f);
     }
-    return SecondsSince(start);
+    return seconds_since(start);
 }
 
 // The dialog makes the destination's Deploy_Generation folder before a job.
@@ -43,7 +62,22 @@ std::string deploy_folder(const std::string& dest)
 
 double mode4(const std::string& templatePath, const std::string& dest, const std::string& key)
 {
-    return bench::TimeRangeJob(templatePath, deploy_folder(dest), key, kFiles);
+    AutoPSettings s;
+    s.strAesKey = key;
+    s.strTemplatePath = templatePath;
+    s.strDestPath = deploy_folder(dest);
+    s.strMacStart = mac(0);
+    s.strMacEnd = mac(kFiles - 1);
+    s.nRangeStart = 0;
+    s.nRangeEnd = kFiles - 1;
+    s.nRangeCount = kFiles;
+    s.nFileCount = kFiles;
+    AutoP engine;
+    engine.SetSettings(s);
+    const Clock::time_point start = Clock::now();
+    const bool ok = engine.Convert(4, std::string(), false);
+    const double elapsed = seconds_since(start);
+    return ok ? elapsed : -1;
 }
 
 // 20 objects of 100 items; the template has 10 of the objects' sections with 100 keys each.
@@ -74,7 +108,7 @@ double mode0(const std::string& folder)
     engine.SetSettings(s);
     const Clock::time_point start = Clock::now();
     const bool ok = engine.Convert(0, "v000000000000.cfg", false);
-    const double elapsed = SecondsSince(start);
+    const double elapsed = seconds_since(start);
     DeleteFileA(tablePath.c_str());
     return ok ? elapsed : -1;
 }
@@ -84,7 +118,7 @@ double mode0(const std::string& folder)
 int main()
 {
     TempDir work;
-    const std::string content = bench::R7Template(kTemplateLines);
+    const std::string content = r7_template();
     const std::string templatePath = work.file("template.cfg");
     WriteBytes(templatePath, content);
 
