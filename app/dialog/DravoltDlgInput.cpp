@@ -3,7 +3,7 @@
 // number of files a mode 4 job will make.
 #include "DravoltDlg.h"
 
-#include "HexText.h"
+#include "InputText.h"
 #include "MessageBox.h"
 #include "resource.h"
 

@@ -1,7 +1,7 @@
 // The checks as the user types: the text helpers, the MAC range from its two ends, the listing,
 // the key filter and the count beside the MAC inputs, on the real dialog in mode 4.
 #include "BoxRecorder.h"
-#include "HexText.h"
+#include "InputText.h"
 #include "MainDialog.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ std::string Counted(int nCount)
 
 } // namespace
 
-TEST(HexText, HexToInt)
+TEST(InputText, HexToInt)
 {
     const struct { const char* text; int value; } cases[] = {
         {"", 0},         {"0", 0},          {"9", 9},       {"a", 10},      {"F", 15},
@@ -81,7 +81,7 @@ TEST(HexText, HexToInt)
         EXPECT_EQ(c.value, HexToInt(c.text)) << "\"" << c.text << "\"";
 }
 
-TEST(HexText, FilterHexCharsAndIsHexMac)
+TEST(InputText, FilterHexCharsAndIsHexMac)
 {
     const struct { const char* text; const char* kept; } filters[] = {
         {"", ""}, {"0123456789abcdefABCDEF", "0123456789abcdefABCDEF"}, {"g", ""},
@@ -98,7 +98,7 @@ TEST(HexText, FilterHexCharsAndIsHexMac)
         EXPECT_EQ(m.mac, IsHexMac(m.text)) << "\"" << m.text << "\"";
 }
 
-TEST(HexText, KeyCharacters)
+TEST(InputText, KeyCharacters)
 {
     std::string accepted = "#$%*+,-.:=?@[]^_{}~";
     for (char ch = '0'; ch <= '9'; ++ch) accepted += ch;

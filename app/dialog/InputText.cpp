@@ -1,4 +1,4 @@
-#include "HexText.h"
+#include "InputText.h"
 
 #include <cstring>
 
