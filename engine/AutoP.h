@@ -96,7 +96,8 @@ public:
 
 // Moves `from` onto `to`, replacing it; also between volumes.
 bool ReplaceByRename(const std::string& from, const std::string& to);
-// Writes a copy of `from` without a leading UTF-8 mark, up to its first NUL byte, to `to`.
+// Writes a copy of `from` without a leading UTF-8 mark, up to its first NUL byte, to `to`;
+// false for a null argument or a copy that couldn't be written whole (nothing is then left).
 bool StripUtf8Bom(const char* from, const char* to);
 // True when the section name begins with one of the R2 tags "cfg:", "bin:", "rom:", "ini:", "psw:".
 bool IsTaggedSection(const std::string& name);

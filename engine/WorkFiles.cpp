@@ -29,7 +29,12 @@ bool StripUtf8Bom(const char* from, const char* to)
     const _chString text = ReadWholeFile(from);
     const char* start = text;
     if (starts_with_bom(start)) start += 3;
-    WriteWholeFile(to, start, static_cast<UINT>(std::strlen(start)));
+    // A copy that couldn't be written whole would be parsed as a shorter template: it goes, and
+    // the parse of the missing copy then finds no section.
+    if (!WriteWholeFile(to, start, static_cast<UINT>(std::strlen(start)))) {
+        DeleteFileA(to);
+        return false;
+    }
     return true;
 }
 

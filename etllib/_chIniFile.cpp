@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -151,9 +152,19 @@ void _chIniNodeList::DeleteAll()
 
 _chString _chIniNodeList::GetText()
 {
-    _chString strText;
+    // The nodes' texts first, so that the whole is given its room once: growing the text node by
+    // node would copy it again for every node.
+    std::vector<_chString> vTexts;
+    vTexts.reserve(static_cast<size_t>(size()));
+    long long nTotal = 0;
     for (iterator it = begin(); it != end(); ++it) {
-        strText += static_cast<_chIniNode*>(*it)->GetText();
+        vTexts.push_back(static_cast<_chIniNode*>(*it)->GetText());
+        nTotal += vTexts.back().GetLength() + 2;
+    }
+    _chString strText;
+    if (nTotal > 0 && nTotal < 0x7FFFFF00) strText.GetBuffer(static_cast<int>(nTotal));
+    for (_chString& strNode : vTexts) {
+        strText += strNode;
         strText += "\r\n";
     }
     return strText;

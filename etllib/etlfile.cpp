@@ -91,7 +91,10 @@ LONG etlFile::GetLength()
 BOOL etlFile::Close()
 {
     if (m_pFile == NULL) return TRUE;
-    BOOL bClosed = std::fclose(m_pFile) == 0;
+    // The last buffered bytes are written by the flush: some runtimes' close doesn't report a
+    // failure of that write.
+    BOOL bFlushed = std::fflush(m_pFile) == 0;
+    BOOL bClosed = std::fclose(m_pFile) == 0 && bFlushed;
     m_pFile = NULL;
     return bClosed;
 }

@@ -33,7 +33,8 @@ public:
     LONG SeekToEnd();
     // The file's length; the position stays where it was.
     LONG GetLength();
-    // TRUE when the stream was closed without an error (or was not open).
+    // TRUE when the stream's last bytes were written and it was closed without an error (or it
+    // was not open).
     BOOL Close();
 
     FILE* m_pFile;

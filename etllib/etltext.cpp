@@ -91,11 +91,38 @@ LPCSTR textPrev(LPCSTR szHead, LPCSTR szThis)
     // A byte outside the lead range always ends a character, so the pairs before szThis - 1 are
     // fixed by the run of lead-range bytes in front of it: an odd run makes its last byte the
     // lead of a pair with szThis - 1.
+    //
+    // A walk back over a long run would count the run again at every step. The run found last
+    // is kept (per thread) and used by the next step of the same walk only: the same head, the
+    // position the last call answered, and the byte before it still inside that run. A text that
+    // is changed in the middle of a walk must be walked again from its end.
+    struct type_lead_run
+    {
+        LPCSTR pHead;
+        LPCSTR pStart;   // first byte of the run
+        LPCSTR pEnd;     // one past the last byte known to belong to it
+        LPCSTR pAnswer;  // what the last call answered
+    };
+    static thread_local type_lead_run s_run = {NULL, NULL, NULL, NULL};
+
     LPCSTR pLast = szThis - 1;
-    if (!can_trail(*pLast)) return pLast;
-    int nLeadRun = 0;
-    for (LPCSTR p = pLast; p > szHead && is_lead_byte(p[-1]); --p) ++nLeadRun;
-    return (nLeadRun % 2 == 1) ? pLast - 1 : pLast;
+    LPCSTR pAnswer = pLast;
+    if (can_trail(*pLast) && pLast > szHead && is_lead_byte(pLast[-1])) {
+        LPCSTR pRunStart = pLast;
+        const BOOL bSameWalk = s_run.pHead == szHead && s_run.pAnswer == szThis && s_run.pStart < pLast &&
+                               pLast <= s_run.pEnd;
+        if (bSameWalk) {
+            pRunStart = s_run.pStart;
+        } else {
+            while (pRunStart > szHead && is_lead_byte(pRunStart[-1])) --pRunStart;
+            s_run.pHead = szHead;
+            s_run.pStart = pRunStart;
+            s_run.pEnd = pLast;
+        }
+        if ((pLast - pRunStart) % 2 == 1) pAnswer = pLast - 1;
+    }
+    s_run.pAnswer = pAnswer;
+    return pAnswer;
 }
 
 LPCSTR textFindChar(LPCSTR lpszText, WORD ch)

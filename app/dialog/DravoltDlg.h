@@ -56,6 +56,11 @@ public:
     // Shows m_nFileCount beside the MAC inputs.
     void UpdateCountLabel();
     static std::string GetDefaultDestPath();
+    // True when the file can be opened for reading (others may read, write or delete it too).
+    static bool CheckFileOpens(const std::string& path);
+    // A worksheet's header and kept rows into the import rows and list box 1026; the count of
+    // kept data rows becomes the file count.
+    void LoadWorksheet(const std::string& path);
 
     // The range from the two texts: count 0 unless both have 12 characters and the same first
     // six; else the ends' last six digits as numbers, lower first.
@@ -63,8 +68,6 @@ public:
     // m_lstMac = the listed addresses the range doesn't cover; m_nListCount its size.
     void CleanMacList();
 
-    // True when the file can be opened for reading (it is closed again at once).
-    static bool CheckFileOpens(const std::string& path);
     // Makes the path end in "\Deploy_Generation\"; an empty path stays empty.
     static void NormalizeDestPath(std::string& path);
     // Normalises m_strDestPath and creates the folder (one level) when it doesn't exist,
@@ -95,11 +98,13 @@ protected:
     void OnCsvSwitchCommand();
     void OnBnClickedManual();
     void OnBnClickedFileImport();
-    // Also called by the frame's skin buttons: Browse (codes 13, 14) and Reset (10).
+    // Also called by the frame's skin buttons: Browse (codes 12, 13, 14) and Reset (10).
+    void OnBnClickedBrowseFile() override;
     void OnBnClickedBrowseTemplate() override;
     void OnBnClickedBrowseDest() override;
     void OnBnClickedClear() override;
     void OnBnClickedTest();
+    void OnEnChangeFileName();
     // Also called by the frame's skin button "Create cfg" (code 11).
     void OnBnClickedCreateCfg() override;
 

@@ -119,16 +119,6 @@ void CDravoltDlg::FocusItem(int nID)
         pItem->SetFocus();
 }
 
-bool CDravoltDlg::CheckFileOpens(const std::string& path)
-{
-    HANDLE hFile = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (hFile == INVALID_HANDLE_VALUE)
-        return false;
-    CloseHandle(hFile);
-    return true;
-}
-
 void CDravoltDlg::NormalizeDestPath(std::string& path)
 {
     const std::string strFolderTail = std::string("\\") + kOutputFolder;

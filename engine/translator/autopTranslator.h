@@ -12,6 +12,10 @@ class TiXmlElement;
 // The index of an object when none was chosen, and the answer of a failed index lookup.
 const int kAutopNoIndex = -9999;
 
+// An element with more attributes than this refuses the whole table: the XML parser compares
+// every attribute's name with all earlier ones, and no real element has more than a dozen.
+const int kAutopMaxXmlAttributes = 1024;
+
 // Elements nested deeper than this refuse the whole table: the XML parser and the lookups both
 // recurse once per level, and no real table comes anywhere near it.
 const int kAutopMaxXmlDepth = 256;
@@ -151,7 +155,8 @@ std::string SplitAt(const std::string& text, char ch, std::string& head, bool fr
 std::string AttributeOrDefault(const TiXmlElement* element, const char* name, const char* defaultText);
 
 // The deepest element nesting that the XML parser reaches in `text` (the root is 1). Stops
-// counting once `limit` is passed, and then answers a value above it.
+// counting once `limit` is passed, and then answers a value above it; so it does for an element
+// with more than kAutopMaxXmlAttributes attributes.
 int XmlElementDepth(const char* text, int limit);
 // NUL bytes behind a text handed to TinyXML: it steps over a multi-byte character whole (up to
 // four bytes) even when the text ends inside it, so it must find more NULs there, not memory

@@ -2,7 +2,10 @@
 #include "autopTranslator.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -66,12 +69,35 @@ int ParseIndex(const char* text, const char* range)
     return static_cast<int>(static_cast<long long>(lo) + n - 1);
 }
 
+// The first place of `needle` in `haystack`, or null: in time linear in both (a long mask over
+// a long pattern would take their product with a plain search).
+const char* find_text(const char* haystack, const char* needle)
+{
+    const std::string_view text(haystack), word(needle);
+    if (word.size() <= 16) {
+        const size_t at = text.find(word);
+        return at == std::string_view::npos ? nullptr : haystack + at;
+    }
+    std::vector<size_t> border(word.size() + 1, 0);
+    for (size_t i = 1, k = 0; i < word.size(); ++i) {
+        while (k > 0 && word[i] != word[k]) k = border[k];
+        if (word[i] == word[k]) ++k;
+        border[i + 1] = k;
+    }
+    for (size_t i = 0, k = 0; i < text.size(); ++i) {
+        while (k > 0 && text[i] != word[k]) k = border[k];
+        if (text[i] == word[k]) ++k;
+        if (k == word.size()) return haystack + i + 1 - word.size();
+    }
+    return nullptr;
+}
+
 bool MatchMask(const char* mask, const char* range, const char* pattern, const char* text, int& n,
                bool relative)
 {
     if (mask == nullptr || pattern == nullptr || text == nullptr) return false;
     n = -1;
-    const char* at = *mask ? std::strstr(pattern, mask) : nullptr;
+    const char* at = *mask ? find_text(pattern, mask) : nullptr;
     if (at == nullptr) return std::strcmp(pattern, text) == 0;
 
     const size_t prefix = static_cast<size_t>(at - pattern);
@@ -102,28 +128,55 @@ bool MatchMask(const char* mask, const char* range, const char* pattern, const c
 std::string ReplaceAll(const std::string& text, const std::string& mask, const std::string& replacement)
 {
     if (text.empty() || mask.empty() || mask == replacement) return text;
-    std::string result = text;
 
     // A replacement that holds the mask would be found again for ever: replace each occurrence
     // of the original text once.
     if (replacement.find(mask) != std::string::npos) {
-        for (size_t at = result.find(mask); at != std::string::npos;
-             at = result.find(mask, at + replacement.size()))
-            result.replace(at, mask.size(), replacement);
+        std::string result;
+        size_t from = 0;
+        for (size_t at = text.find(mask); at != std::string::npos; at = text.find(mask, from)) {
+            result.append(text, from, at - from);
+            result += replacement;
+            from = at + mask.size();
+        }
+        result.append(text, from, std::string::npos);
         return result;
     }
 
-    // Otherwise search again from the start after each replacement, so that a mask formed across
-    // the replaced text is replaced too. Nothing before the last replacement changed, so the
-    // search can resume a mask's length before it. Each step removes a character that the
-    // replacement lacks or shortens the text, so there are fewer steps than characters; only a
-    // mask made of the replacement's own characters could go on (and grow) for much longer, and
-    // there the count of steps is capped.
+    // Otherwise a mask formed across the replaced text is replaced too, as if the search began
+    // again at the start after each replacement. The text is read once, character by character,
+    // onto the result; when the result ends in the mask, the mask is taken off and the
+    // replacement is read next. (For a mask of fixed length the earliest match to end is also the
+    // first to begin.) Each step removes a character that the replacement lacks or shortens the
+    // text, so there are fewer steps than characters; only a mask made of the replacement's own
+    // characters could go on (and grow) for much longer, and there the count of steps is capped.
+    // Whether the result ends in the mask is told by a rolling hash of its prefixes and confirmed
+    // byte by byte, so the whole takes time linear in the text.
+    const size_t m = mask.size();
+    const uint64_t base = 1000003u;
+    uint64_t maskHash = 0, basePowM = 1;
+    for (const char ch : mask) {
+        maskHash = maskHash * base + static_cast<unsigned char>(ch);
+        basePowM *= base;
+    }
+    std::string pending(text.rbegin(), text.rend());  // read from its back
+    std::string result;
+    std::vector<uint64_t> prefix(1, 0);
+    result.reserve(text.size());
+    prefix.reserve(text.size() + 1);
     size_t steps = text.size();
-    for (size_t at = result.find(mask); at != std::string::npos && steps > 0; --steps) {
-        result.replace(at, mask.size(), replacement);
-        const size_t from = at + 1 >= mask.size() ? at + 1 - mask.size() : 0;
-        at = result.find(mask, from);
+    while (!pending.empty()) {
+        const char ch = pending.back();
+        pending.pop_back();
+        result += ch;
+        prefix.push_back(prefix.back() * base + static_cast<unsigned char>(ch));
+        const size_t n = result.size();
+        if (steps == 0 || n < m || prefix[n] - prefix[n - m] * basePowM != maskHash) continue;
+        if (result.compare(n - m, m, mask) != 0) continue;
+        result.resize(n - m);
+        prefix.resize(n - m + 1);
+        pending.append(replacement.rbegin(), replacement.rend());
+        --steps;
     }
     return result;
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -29,7 +30,8 @@ private:
     enum NodeKind { Nothing, Declaration, Comment, CData, Unknown, Element };
 
     static NodeKind Identify(const char* p, TiXmlEncoding encoding);
-    static const char* StartTag(const char* p, TiXmlEncoding encoding, std::string& endTag, bool& hasContent);
+    static const char* StartTag(const char* p, TiXmlEncoding encoding, std::string& endTag, bool& hasContent,
+                                bool& tooManyAttributes);
     static TiXmlEncoding DeclaredEncoding(const TiXmlDeclaration& declaration);
 };
 
@@ -47,7 +49,8 @@ DepthProbe::NodeKind DepthProbe::Identify(const char* p, TiXmlEncoding encoding)
 
 // Reads a start tag with its attributes. Answers the position behind it, or null where the
 // parser stops with an error.
-const char* DepthProbe::StartTag(const char* p, TiXmlEncoding encoding, std::string& endTag, bool& hasContent)
+const char* DepthProbe::StartTag(const char* p, TiXmlEncoding encoding, std::string& endTag, bool& hasContent,
+                                 bool& tooManyAttributes)
 {
     p = SkipWhiteSpace(p, encoding);
     if (!p || *p != '<') return nullptr;
@@ -58,7 +61,7 @@ const char* DepthProbe::StartTag(const char* p, TiXmlEncoding encoding, std::str
     if (!p || !*p) return nullptr;
     endTag = "</" + name;
 
-    std::vector<std::string> attributeNames;
+    std::unordered_set<std::string> attributeNames;
     while (p && *p) {
         p = SkipWhiteSpace(p, encoding);
         if (!p || !*p) return nullptr;
@@ -75,9 +78,12 @@ const char* DepthProbe::StartTag(const char* p, TiXmlEncoding encoding, std::str
         p = attribute.Parse(p, nullptr, encoding);
         if (!p || !*p) return nullptr;
         // The parser refuses an attribute given twice.
-        if (std::find(attributeNames.begin(), attributeNames.end(), attribute.NameTStr()) != attributeNames.end())
+        if (!attributeNames.insert(attribute.NameTStr()).second) return nullptr;
+        // The parser's own search for a name given twice runs over all earlier ones.
+        if (attributeNames.size() > static_cast<size_t>(kAutopMaxXmlAttributes)) {
+            tooManyAttributes = true;
             return nullptr;
-        attributeNames.push_back(attribute.NameTStr());
+        }
     }
     return nullptr;
 }
@@ -122,8 +128,9 @@ int DepthProbe::Measure(const char* p, int limit)
                 deepest = std::max(deepest, static_cast<int>(open.size()) + 1);
                 if (deepest > limit) return deepest;
                 std::string endTag;
-                bool hasContent = false;
-                p = StartTag(p, encoding, endTag, hasContent);
+                bool hasContent = false, tooManyAttributes = false;
+                p = StartTag(p, encoding, endTag, hasContent, tooManyAttributes);
+                if (tooManyAttributes) return limit + 1;
                 if (p && hasContent) open.push_back(endTag);
                 break;
             }

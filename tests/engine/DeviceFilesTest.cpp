@@ -275,15 +275,17 @@ TEST_F(DeviceFiles, TemplateTextIsNotKeptBetweenJobs)
 // itself: a runtime's text mode gave two stray bytes from behind a Ctrl-Z after the first 16 KB.
 TEST_F(DeviceFiles, TemplateTextEndsAtACtrlZWhereverItLies)
 {
-    for (size_t lines : {10u, 1000u, 1200u}) {
-        std::string text = "#!version:1.0.0.1\n";
-        for (size_t i = 0; text.size() < lines * 16; ++i) text += "key" + std::to_string(i) + " = some value\n";
-        const std::string bytes = WithCrLf(text) + "lone\rcr\r\n";
+    // Under Wine's runtime the stray bytes came with a Ctrl-Z at 20477 to 20479 bytes.
+    for (size_t end : {200u, 16384u, 20476u, 20477u, 20478u, 20479u, 20480u, 32768u}) {
+        std::string text = "#!version:1.0.0.1\nlone\rcr\n";
+        for (size_t i = 0; WithCrLf(text).size() + 24 < end; ++i) text += "key" + std::to_string(i) + " = some value\n";
+        std::string bytes = WithCrLf(text);
+        bytes += std::string(end - bytes.size() - 2, 'v') + "\r\n";
         ASSERT_TRUE(WriteBytes(engine.strTemplatePath, bytes + "\x1A" "after the end\r\nx = y\r\n"));
         DialogsInTurn none({});
         DeleteFileA(Out("A").c_str());
         EXPECT_TRUE(engine.GenerateMacCfg("A"));
-        EXPECT_EQ(bytes, ReadBytes(Out("A"))) << bytes.size() << " bytes before the Ctrl-Z";
+        EXPECT_EQ(bytes, ReadBytes(Out("A"))) << end << " bytes before the Ctrl-Z";
     }
 }
 
@@ -327,6 +329,24 @@ TEST_F(DeviceFiles, RefusedTemplateIsReportedOncePerJob)
         EXPECT_EQ("JUMP", dlg->GetStatus());
         EXPECT_TRUE(TemplateEditHasFocus());
         EXPECT_EQ("", ListDir(Dest()));
+    }
+}
+
+// The message is shown once per job, told by the status "JUMP" exactly: another status, even
+// the same word in other letters, doesn't hold it back.
+TEST_F(DeviceFiles, OnlyTheExactJumpStatusHoldsTheTemplateMessageBack)
+{
+    ASSERT_TRUE(WriteBytes(engine.strTemplatePath, "no header\n"));
+    for (const char* status : {"jump", "Jump", "JUMP ", "Converting"}) {
+        SCOPED_TRACE(status);
+        dlg->SetStatus(status);
+        {
+            DialogsInTurn dialogs({{ClickButton(IDOK)}});
+            EXPECT_FALSE(engine.GenerateMacCfg("001122aabbc0"));
+            EXPECT_FALSE(engine.GenerateMacCfg("001122aabbc1"));
+            EXPECT_EQ(1u, dialogs.Shown().size());
+        }
+        EXPECT_EQ("JUMP", dlg->GetStatus());
     }
 }
 

@@ -100,6 +100,23 @@ TEST_F(EncryptFile, UncreatableWorkFileFailsAndLeavesNoPlaintext)
     EXPECT_FALSE(FileExists(path)) << "plaintext left under the path after a failure";
 }
 
+// A file that opens but can't be read (here the process memory file, whose first page isn't
+// mapped): the read error must not pass for an empty file.
+const char kUnreadable[] = "Z:\\proc\\self\\mem";
+
+TEST_F(EncryptFile, ReadErrorFails)
+{
+    EXPECT_FALSE(engine.EncryptFile(kUnreadable));
+}
+
+TEST_F(EncryptFile, UnreadableTemplateMakesNoEncryptedCopy)
+{
+    const std::string out = dir.file("phone.cfg");
+    engine.strTemplatePath = kUnreadable;
+    EXPECT_FALSE(engine.EncryptCopy(out));
+    EXPECT_FALSE(FileExists(out)) << "an empty cipher text passed for the template";
+}
+
 TEST_F(EncryptFile, ReplacesAFileOnAnotherVolume)
 {
     const std::string root = SecondVolumeRoot();

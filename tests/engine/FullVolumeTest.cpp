@@ -158,3 +158,44 @@ TEST_F(FullVolume, DecryptionThatDoesNotFitLeavesNoOutput)
     EXPECT_FALSE(DecryptFile(cipher, deployFile("plain.bin"), kKey));
     EXPECT_FALSE(FileExists(deployFile("plain.bin")));
 }
+
+TEST_F(FullVolume, TemplateCopyWithoutItsMarkThatDoesNotFitIsNotLeftHalfWritten)
+{
+    const std::string from = deployFile("old.cfg"), to = deployFile("copy.cfg");
+    ASSERT_TRUE(WriteBytes(from, "\xEF\xBB\xBF" + std::string(20000, 'k') + "\r\n"));
+    fill();
+    EXPECT_FALSE(StripUtf8Bom(from.c_str(), to.c_str()));
+    EXPECT_FALSE(FileExists(to));
+}
+
+// Modes 0 and 2: a converted (and hybrid) file that doesn't fit fails the job; an existing output
+// keeps its old bytes and a new one isn't left half-written.
+TEST_F(FullVolume, ConvertedFilesFailAndExistingOnesKeepTheirBytes)
+{
+    const std::string table = ProgramDir() + "\\autopTranslator-R1.xml";
+    ASSERT_TRUE(WriteBytes(table, "<?xml version=\"1.0\"?>\n<autopTranslator><network>"
+                                  "<object name=\"network\" path=\"/cfg/a.cfg\" section=\"S\" note=\"Net\">"
+                                  "<item name=\"x\" key=\"K\"/></object></network></autopTranslator>\n"));
+    TempDir elsewhere;
+    engine.strTemplatePath = elsewhere.file("r1.cfg");
+    std::string r1 = "[S]\r\npath=/cfg/a.cfg\r\n";
+    for (int i = 0; i < 400; ++i) r1 += "K" + std::to_string(i) + "=" + std::string(20, 'v') + "\r\n";
+    ASSERT_TRUE(WriteBytes(engine.strTemplatePath, r1));
+    ASSERT_TRUE(WriteBytes(deployFile("old.cfg"), "old output"));
+    fill();
+    for (int mode : {0, 2}) {
+        for (const char* key : {"", kKey}) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", key '" + key + "'");
+            engine.strAesKey = key;
+            {
+                ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
+                EXPECT_FALSE(engine.Convert(mode, "old.cfg", false));
+            }
+            EXPECT_EQ("old output", ReadBytes(deployFile("old.cfg")));
+            EXPECT_FALSE(engine.Convert(mode, "new.cfg", false));
+            EXPECT_EQ("old.cfg", ListDir(deploy));
+        }
+    }
+    DeleteFileA(table.c_str());
+    autopTranslator_Release();
+}

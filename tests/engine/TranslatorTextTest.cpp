@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -185,6 +187,71 @@ TEST(TranslatorReplaceAll, ARewritingThatWouldGrowWithoutBoundStops)
     const std::string result = ReplaceAll(text, "12", "2211");
     EXPECT_NE(text, result);
     EXPECT_LE(result.size(), text.size() * 3);
+}
+
+namespace {
+
+// The definition, step by step: replace the first mask, search again from the start, at most as
+// many replacements as the text has characters (or each original occurrence once when the
+// replacement holds the mask).
+std::string replace_by_definition(std::string text, const std::string& mask, const std::string& replacement)
+{
+    if (text.empty() || mask.empty() || mask == replacement) return text;
+    if (replacement.find(mask) != std::string::npos) {
+        std::string result;
+        size_t from = 0;
+        for (size_t at; (at = text.find(mask, from)) != std::string::npos; from = at + mask.size())
+            result += text.substr(from, at - from) + replacement;
+        return result + text.substr(from);
+    }
+    for (size_t steps = text.size(), at; steps > 0 && (at = text.find(mask)) != std::string::npos; --steps)
+        text.replace(at, mask.size(), replacement);
+    return text;
+}
+
+struct Random
+{
+    uint32_t seed;
+    uint32_t operator()(uint32_t bound)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    }
+    std::string text(size_t maxLength, const char* alphabet)
+    {
+        std::string t(operator()(static_cast<uint32_t>(maxLength) + 1), ' ');
+        for (char& ch : t) ch = alphabet[operator()(static_cast<uint32_t>(std::strlen(alphabet)))];
+        return t;
+    }
+};
+
+} // namespace
+
+TEST(TranslatorReplaceAll, AgreesWithTheDefinitionOnGeneratedTexts)
+{
+    Random random{20261212u};
+    for (int round = 0; round < 30000; ++round) {
+        const std::string text = random.text(12, "ab1"), mask = random.text(3, "ab1"),
+                          replacement = random.text(4, "ab1");
+        ASSERT_EQ(replace_by_definition(text, mask, replacement), ReplaceAll(text, mask, replacement))
+            << "'" << text << "' '" << mask << "' -> '" << replacement << "'";
+    }
+}
+
+// Masks longer than a few characters are searched for otherwise than short ones.
+TEST(TranslatorMatchMask, LongMasksAreFoundWhereAPlainSearchFindsThem)
+{
+    Random random{7u};
+    for (int round = 0; round < 20000; ++round) {
+        const std::string mask = random.text(24, "ab") + "#";
+        const std::string pattern = random.text(40, "ab#") + mask + random.text(4, "ab#");
+        const std::string text = pattern.substr(0, pattern.find(mask)) + "12" + pattern.substr(pattern.find(mask) + mask.size());
+        int n = 0;
+        ASSERT_TRUE(MatchMask(mask.c_str(), "", pattern.c_str(), text.c_str(), n, false)) << pattern << " / " << mask;
+        EXPECT_EQ(12, n);
+        const std::string other = text + "x";
+        EXPECT_FALSE(MatchMask(mask.c_str(), "", pattern.c_str(), other.c_str(), n, false));
+    }
 }
 
 TEST(TranslatorSplitAt, Cases)

@@ -132,3 +132,20 @@ TEST(TranslatorXmlDepth, TextCutInsideAMultiByteCharacterIsNotReadPastItsEnd)
     }
     VirtualFree(pages, 0, MEM_RELEASE);
 }
+
+// TinyXML compares every attribute's name with all earlier ones: an element with absurdly many
+// is refused before it sees it, one with many but not absurdly many is measured as usual.
+TEST(TranslatorXmlDepth, ElementWithAbsurdlyManyAttributesIsRefused)
+{
+    for (int count : {kAutopMaxXmlAttributes, kAutopMaxXmlAttributes + 1, 100000}) {
+        std::string text = "<a><b";
+        for (int i = 0; i < count; ++i) text += " n" + std::to_string(i) + "='v'";
+        text += "/></a>";
+        const int depth = XmlElementDepth(text.c_str(), 10);
+        if (count <= kAutopMaxXmlAttributes) {
+            EXPECT_EQ(2, depth) << count << " attributes";
+        } else {
+            EXPECT_GT(depth, 10) << count << " attributes";
+        }
+    }
+}

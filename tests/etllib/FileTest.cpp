@@ -174,6 +174,16 @@ TEST(WholeFile, AFailedWriteIsReported)
     EXPECT_FALSE(WriteWholeFile(full, large.data(), static_cast<UINT>(large.size())));
 }
 
+// What a close writes last is checked too: a buffered write reaches the device only then.
+TEST(EtlFile, CloseReportsTheFailedFinalWrite)
+{
+    etlFile device;
+    ASSERT_TRUE(device.Open("Z:\\dev\\full", etlFile::modeCreate | etlFile::modeWrite));
+    EXPECT_TRUE(device.Write("small", 5, 1)) << "the bytes wait in the stream's buffer";
+    EXPECT_FALSE(device.Close());
+    EXPECT_EQ(nullptr, device.m_pFile);
+}
+
 TEST(EtlFile, BrokenPreconditionsAreReported)
 {
     TempDir dir;

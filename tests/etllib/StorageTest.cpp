@@ -72,6 +72,7 @@ TEST(Storage, IsAHiddenFileOf3108BytesThatSurvivesCloseAndIsOpenedAgain)
         EXPECT_TRUE(storage.IsCreatedNew());
         EXPECT_STREQ((folder.path() + "/" + name).c_str(), storage.m_vSharedMemory.m_szFileName);
         EXPECT_TRUE(testsupport::MappingExists(name)) << "named after the file";
+        EXPECT_TRUE(storage.m_vSharedMemory.Flush());
     }
     bool ok = false;
     std::string bytes = ReadBytes(file, &ok);

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -203,5 +205,32 @@ TEST(Text, NullArgumentsAreReported)
     for (const auto& c : cases) {
         c.call();
         EXPECT_EQ(c.expected, asserts.take());
+    }
+}
+
+// Walking back agrees with walking forwards, over runs of lead-range bytes of every length and
+// when another text is walked in the same buffer, also one stopped half-way.
+TEST(Text, StepsBackWhereStepsForwardBegin)
+{
+    ASSERT_EQ(936u, GetACP()) << "the tests run under code page 936";
+    const std::string texts[] = {
+        "\xB0\xB0\xB0\xB0\xB0\xB0\xB0", "a\xB0\xB0\xB0\xB0\xB0\xB0", "\xB0\xB0" "a\xB0\xB0\xB0", "\xB0\xB0\xB0\xB0\n\xB0\xB0",
+        "ab\xB0\xB0\xB0\xB0x", "\xB0" "a\xB0" "a\xB0" "a\xB0", std::string(1001, '\xB0') + "a", "a" + std::string(1000, '\xB0'),
+    };
+    std::vector<char> buffer(2048, '\0');
+    for (int half = 0; half < 2; ++half) {
+        for (const std::string& text : texts) {
+            std::fill(buffer.begin(), buffer.end(), '\0');
+            std::copy(text.begin(), text.end(), buffer.begin());
+            const char* head = buffer.data();
+            std::vector<const char*> starts;
+            for (const char* p = head; *p != '\0'; p = textNext(p)) starts.push_back(p);
+            const char* p = head + text.size();
+            const size_t stop = half ? starts.size() / 2 : 0;
+            for (size_t k = starts.size(); k-- > stop;) {
+                p = textPrev(head, p);
+                ASSERT_EQ(starts[k], p) << "character " << k << " of a text of " << text.size() << " bytes";
+            }
+        }
     }
 }

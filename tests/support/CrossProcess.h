@@ -52,6 +52,7 @@ public:
     std::string output();
 
     DWORD processId() const { return m_info.dwProcessId; }
+    DWORD threadId() const { return m_info.dwThreadId; }
     bool started() const { return m_info.hProcess != nullptr; }
 
 private:

@@ -63,6 +63,15 @@ void DibCanvas::Set(int x, int y, COLORREF colour)
         m_bits[y * m_width + x] = ToDib(colour);
 }
 
+bool DibCanvas::AnyOtherThan(const RECT& rect, COLORREF colour) const
+{
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            if (At(x, y) != colour)
+                return true;
+    return false;
+}
+
 HBITMAP MakeBitmap32(int width, int height, const COLORREF* colours)
 {
     uint32_t* bits = nullptr;

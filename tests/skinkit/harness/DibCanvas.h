@@ -22,6 +22,8 @@ public:
     // The pixel as a COLORREF (red in the low byte); CLR_INVALID outside.
     COLORREF At(int x, int y) const;
     void Set(int x, int y, COLORREF colour);
+    // Whether any pixel of the rectangle differs from `colour`.
+    bool AnyOtherThan(const RECT& rect, COLORREF colour) const;
 
 private:
     int m_width;
