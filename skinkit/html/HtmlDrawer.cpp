@@ -12,7 +12,7 @@ HtmlDrawer::HtmlDrawer()
       m_oldBkColor(0), m_linkCounter(-1), m_hoverLink(-2), m_newlineMode(1), m_shadowKind(0),
       m_shadowX(0), m_shadowY(0), m_shadowBlurX(0), m_shadowBlurY(0), m_shadowDarkness(0),
       m_shadowColor(0), m_tm(), m_baseFont(), m_hFont(nullptr), m_layout(), m_x(0), m_y(0),
-      m_widest(0), m_lineIndex(0), m_tableCounter(-1)
+      m_widest(0), m_lineIndex(0), m_tableCounter(-1), m_gridPositions(0)
 {
     m_baseFont.lfHeight = 12;
     m_baseFont.lfWeight = 400;
@@ -55,6 +55,7 @@ SIZE HtmlDrawer::Render(HDC hDC, const std::string& text, const RECT& rect, bool
         m_lines.clear();
         m_tables.clear();
         m_cellRows.clear();
+        m_gridPositions = 0;
     }
     m_tableCounter = -1;
     m_linkCounter = -1;
