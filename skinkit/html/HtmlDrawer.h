@@ -237,6 +237,7 @@ private:
     TEXTMETRICA m_tm;
     LOGFONTA m_baseFont;
     HFONT m_hFont;
+    LOGFONTA m_hFontLogFont;  // what m_hFont was made from
     std::string m_styleSheetText;
     // Layout state of a render.
     RECT m_layout;
