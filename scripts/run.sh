@@ -25,11 +25,20 @@ fi
 
 "$top/scripts/wine-exec.sh" "$program" &
 program_pid=$!
-# The dialog is up once X knows a window named by its title.
+# The dialog is up once X knows a window named by its title; a program that ended or showed
+# nothing is a failed run, not a screenshot of an empty display.
+shown=0
 for _ in $(seq 1 100); do
-  xwininfo -root -tree 2>/dev/null | grep -q '"Quilberon"' && break
+  if xwininfo -root -tree 2>/dev/null | grep -q '"Quilberon"'; then shown=1; break; fi
+  kill -0 "$program_pid" 2>/dev/null || break
   sleep 0.2
 done
+if [ "$shown" != 1 ]; then
+  echo "run: no dialog \"Quilberon\" appeared on display $DISPLAY" >&2
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+  exit 1
+fi
 sleep 1  # its first paint
 import -window root "$build/screenshot.png"
 echo "run: the dialog ran on display $DISPLAY; its screenshot: $build/screenshot.png"

@@ -56,6 +56,11 @@ public:
     // Shows m_nFileCount beside the MAC inputs.
     void UpdateCountLabel();
     static std::string GetDefaultDestPath();
+    // True when the file can be opened for reading (others may read, write or delete it too).
+    static bool CheckFileOpens(const std::string& path);
+    // A worksheet's header and kept rows into the import rows and list box 1026; the count of
+    // kept data rows becomes the file count.
+    void LoadWorksheet(const std::string& path);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
@@ -75,11 +80,13 @@ protected:
     void OnCsvSwitchCommand();
     void OnBnClickedManual();
     void OnBnClickedFileImport();
-    // Also called by the frame's skin buttons: Browse (codes 13, 14) and Reset (10).
+    // Also called by the frame's skin buttons: Browse (codes 12, 13, 14) and Reset (10).
+    void OnBnClickedBrowseFile() override;
     void OnBnClickedBrowseTemplate() override;
     void OnBnClickedBrowseDest() override;
     void OnBnClickedClear() override;
     void OnBnClickedTest();
+    void OnEnChangeFileName();
 
     // Empties the listing edit as typing would: the edit notifies its change.
     void EmptyListing();

@@ -2,6 +2,8 @@
 
 #include "core/Detour.h"
 #include "core/ImportPatch.h"
+#include "data/SkinDataStore.h"
+#include "data/types/AppSkinObjects.h"
 #include "draw/SkinSystem.h"
 #include "window/CustomSB.h"
 
@@ -88,13 +90,27 @@ const RedirectedFunction* GetRedirectedFunctions(int* pnCount)
     return functions;
 }
 
+namespace
+{
+// The current skin's colour table, or none while no skin takes the colours over.
+SysColorTableSkinObject* SkinColourTable()
+{
+    SkinDataStore* store = GetLoadedSkinStore();
+    return store ? store->GetSysColorTable() : nullptr;
+}
+} // namespace
+
 DWORD WINAPI SkinGetSysColor(int nIndex)
 {
+    if (SysColorTableSkinObject* table = SkinColourTable())
+        return table->GetColor(nIndex);
     return Through<decltype(&::GetSysColor)>(SkinTrampolineGetSysColor)(nIndex);
 }
 
 HBRUSH WINAPI SkinGetSysColorBrush(int nIndex)
 {
+    if (SysColorTableSkinObject* table = SkinColourTable())
+        return table->GetBrush(nIndex);
     return Through<decltype(&::GetSysColorBrush)>(SkinTrampolineGetSysColorBrush)(nIndex);
 }
 

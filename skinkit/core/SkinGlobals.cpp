@@ -1,19 +1,20 @@
 // The toolkit's process-wide objects, defined here in their order of construction (they are
 // destroyed in reverse order at process exit), its guard and its exit entry. The host never
 // initialises the toolkit, so the flag stays 0 and the exit entry touches nothing.
+//
+// Between the subsystems the support library's objects come first, then these, then the dialog
+// application's: GCC's init_priority 2000 places them (1000 the support library, 3000 the
+// dialog application; a lower number is built earlier and destroyed later).
 #include "core/SkinGlobals.h"
 
 #include "core/ApiRedirection.h"
 #include "core/SkinLibraryState.h"
+#include "core/SkinManager.h"
 #include "window/CustomSB.h"
+#include "window/SkinTooltipWnd.h"
 
-#include <cstdlib>
 #include <cstring>
 
-// Order between the subsystems' static objects: the support library's first, then these, then
-// the dialog application's. GCC's init_priority fixes it across files (lower numbers are built
-// earlier and destroyed later): 1000 for the support library, 2000 here, 3000 for the dialog
-// application.
 #define SKIN_STATIC_ORDER __attribute__((init_priority(2000)))
 
 namespace
@@ -31,18 +32,35 @@ SkinHookMap g_skinHooksB SKIN_STATIC_ORDER;
 std::map<DWORD, DWORD> g_skinErrors SKIN_STATIC_ORDER;
 std::map<DWORD, LibraryObjectRecord*> g_skinDataBlocks SKIN_STATIC_ORDER;
 
+// 2. The skin manager: its window and class maps, an empty store, its lock, the class rows.
+SkinManager g_skinManager SKIN_STATIC_ORDER;
+
+// 3. The tooltip window object: its default Tooltip object and its rich-text drawer (no window).
+SkinTooltipWnd g_skinTooltip SKIN_STATIC_ORDER;
+
 // 4. The real scroll-bar entry points, read from the import table, and the address through which
 // the custom scroll bars reach the real EnableScrollBar.
 const RealScrollBarEntry g_realScrollBarEntry SKIN_STATIC_ORDER;
 } // namespace
 
-EnableScrollBarProc g_pfnCustomSBRealEnableScrollBar = g_realScrollBarEntry.pfnEnableScrollBar;
+// A plain pointer cannot carry a priority: it is read from the import table like the entry above.
+EnableScrollBarProc g_pfnCustomSBRealEnableScrollBar = &::EnableScrollBar;
 
 SkinLibraryState GetSkinLibraryState()
 {
     return SkinLibraryState{g_nSkinInitialised, g_bSkinTornDown, g_hSkinModule,
                             g_skinLibraryLock,  g_skinHooksA,    g_skinHooksB,
                             g_skinErrors,       g_szSkinErrorText, g_skinDataBlocks};
+}
+
+SkinManager& GetSkinManager()
+{
+    return g_skinManager;
+}
+
+SkinTooltipWnd& GetSkinTooltip()
+{
+    return g_skinTooltip;
 }
 
 const RealScrollBarEntry& GetRealScrollBarEntry()
@@ -96,9 +114,7 @@ void ReleaseDataBlocks()
     {
         if (LibraryObjectRecord* record = entry.second)
         {
-            std::free(record->pBlock);
-            record->pBlock = nullptr;
-            record->dwFirstWord = 0;
+            record->Release();
             delete record;
             entry.second = nullptr;
         }
@@ -126,9 +142,11 @@ void ExitSkinLibrary()
     }
 
     CheckSkinLibrary();
+    g_skinTooltip.Destroy();
     const HINSTANCE hModule = g_hSkinModule ? g_hSkinModule : GetModuleHandleA(nullptr);
-    UnregisterClassA("VeneerkitTooltip32", hModule);
+    UnregisterClassA(kSkinTooltipClassName, hModule);
     UnregisterClassA("VeneerkitPopupMenuWnd", hModule);
     RemoveApiRedirection();
+    g_skinManager.Reset();
     ReleaseDataBlocks();
 }

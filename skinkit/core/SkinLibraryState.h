@@ -3,45 +3,12 @@
 // objects themselves are defined, in their order of construction, in SkinGlobals.cpp.
 #pragma once
 
+#include "core/SkinLock.h"
+#include "data/LibraryObjectRecord.h"
+
 #include <windows.h>
 
 #include <map>
-
-// A data block the library owns; released at exit.
-struct LibraryObjectRecord
-{
-    DWORD dwFirstWord;   // the block's length or first word
-    void* pBlock;        // allocated with malloc
-};
-
-// A critical section that exists from start to process exit: the toolkit's exit never deletes
-// it, so that a late caller never enters a deleted lock.
-class SkinLock
-{
-public:
-    SkinLock() { InitializeCriticalSection(&m_section); }
-    ~SkinLock() { DeleteCriticalSection(&m_section); }
-    SkinLock(const SkinLock&) = delete;
-    SkinLock& operator=(const SkinLock&) = delete;
-
-    void Enter() { EnterCriticalSection(&m_section); }
-    void Leave() { LeaveCriticalSection(&m_section); }
-
-private:
-    CRITICAL_SECTION m_section;
-};
-
-class SkinLockHolder
-{
-public:
-    explicit SkinLockHolder(SkinLock& lock) : m_lock(lock) { m_lock.Enter(); }
-    ~SkinLockHolder() { m_lock.Leave(); }
-    SkinLockHolder(const SkinLockHolder&) = delete;
-    SkinLockHolder& operator=(const SkinLockHolder&) = delete;
-
-private:
-    SkinLock& m_lock;
-};
 
 using SkinHookMap = std::map<DWORD, HHOOK>;  // thread id to window hook
 

@@ -335,6 +335,28 @@ TEST_F(EncryptJob, ReadOnlyTemplateLeavesNoPlainCopy)
     SetFileAttributesA(out.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+// The destination is open in another program that lets no one replace it: the cipher text is
+// written to the work file but can't be moved onto the destination. The job fails, the
+// destination keeps its bytes and the work file goes too.
+TEST_F(EncryptJob, DestinationHeldOpenFailsTheJobAndLeavesNoWorkFile)
+{
+    const std::string out = deploy + "\\phone.cfg";
+    ASSERT_TRUE(WriteBytes(out, "older output"));
+    HANDLE hHeld = CreateFileA(out.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, hHeld);
+    bool result = true;
+    {
+        ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
+        result = engine.Convert(5, out, false);
+    }
+    const std::string listed = ListDir(deploy);
+    CloseHandle(hHeld);
+    EXPECT_FALSE(result);
+    EXPECT_EQ("phone.cfg", listed) << "no work file may stay";
+    EXPECT_EQ("older output", ReadBytes(out));
+}
+
 TEST_F(EncryptJob, EmptyDestinationFails)
 {
     ModalAnswerer guard({});

@@ -1,4 +1,5 @@
 #include "AutoP.h"
+#include "JobCache.h"
 #include "Files.h"
 #include "TempDir.h"
 
@@ -222,6 +223,30 @@ TEST(ReadIniSection, FindsTheValueOrKeepsTheOldOne)
         ReadIniSection(c.section, c.key, c.file, out);
         EXPECT_EQ(c.expected, out) << "[" << c.section << "] " << c.key << " in '" << c.file << "'";
     }
+}
+
+// Sections are read once per job and kept only while it runs: the next job reads the file again.
+TEST(ReadIniSection, TheNextJobReadsAChangedFileAgain)
+{
+    TempDir dir;
+    const std::string file = dir.file("t.ini");
+    ASSERT_TRUE(WriteBytes(file, "[A]\nk = first\n"));
+    std::string out;
+    {
+        const JobCache job;
+        ReadIniSection("A", "k", file, out);
+        EXPECT_EQ("first", out);
+        ASSERT_TRUE(WriteBytes(file, "[A]\nk = second\n"));
+        ReadIniSection("A", "k", file, out);
+        EXPECT_EQ("first", out) << "kept while the job runs";
+    }
+    {
+        const JobCache job;
+        ReadIniSection("A", "k", file, out);
+        EXPECT_EQ("second", out) << "read again by the next job";
+    }
+    ReadIniSection("A", "k", file, out);
+    EXPECT_EQ("second", out);
 }
 
 TEST(MapPasswdLine, RewritesR2Keys)

@@ -143,3 +143,28 @@ TEST(NamedMutex, AnAbandonedMutexCountsAsOwned)
     EXPECT_TRUE(trace.m_vMutex.Wait(0)) << "released after the open";
     trace.m_vMutex.Unlock();
 }
+
+// The same at exit: another process that took the mutex after the open does not hang the close,
+// which still gives back its own handles and leaves the other process its mutex.
+TEST(NamedMutex, ACloseWhileAnotherProcessHoldsTheMutexEndsInBoundedTime)
+{
+    const std::string name = UniqueName("trace");
+    const DWORD before = testsupport::HandleCount();
+    DWORD elapsed = 0;
+    {
+        etlTrace trace(name.c_str());
+        ASSERT_TRUE(trace.IsOpen());
+        HelperProcess helper({"mutex", name});
+        ASSERT_TRUE(helper.WaitReady());
+
+        const DWORD start = GetTickCount();
+        trace.Close();
+        elapsed = GetTickCount() - start;
+        EXPECT_FALSE(trace.IsOpen());
+        EXPECT_FALSE(trace.m_vMutex.IsOpen());
+        EXPECT_EQ(0, helper.Quit()) << "the helper lost its mutex";
+    }
+    EXPECT_GE(elapsed, 2500u);
+    EXPECT_LT(elapsed, 8000u) << "waited as long as the helper held the mutex";
+    EXPECT_EQ(before, testsupport::HandleCount());
+}

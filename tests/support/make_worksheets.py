@@ -191,6 +191,13 @@ def good_fixtures(folder):
     other = [['Not', 'this', 'sheet'], ['AABBCCDDEEFF', 'x', 'y']]
     made['phones'] = (xlwt_book([('Phones', phones), ('Other', other)]), phones)
 
+    # For jobs run from the dialog: account numbers as numbers (2.0 arrives as "2").
+    accounts = [['MAC', 'Account', 'Display Name'],
+                ['001122334455', 1, 'Alice'],
+                ['001122334456', 2.0, '张三'],
+                ['0011223344', 1, 'too short']]
+    made['accounts'] = (xlwt_book([('Accounts', accounts)]), accounts)
+
     mac_only = [['MAC'], ['001122334455'], ['001122334456'], ['0011223344']]
     made['mac-only'] = (xlwt_book([('Sheet1', mac_only)]), mac_only)
 

@@ -71,11 +71,18 @@ TEST_F(InputMethod, ResetAfterEveryFieldIsFilled)
     Type(m_hDialog, IDC_AES_KEY, "0123456789abcdef");
     Type(m_hDialog, IDC_TEMPLATE_PATH, "S:\\template.cfg");
     Type(m_hDialog, IDC_DEST_PATH, "S:\\out\\");
+    // The members take the typed texts, as the checks while typing make them do: the switch to
+    // File Import below writes the members back into the edits.
+    Command(m_hDialog, IDC_TEST);
     TypeRangeAndListing();
     Click(m_hDialog, IDC_FILE_IMPORT);
     Type(m_hDialog, IDC_WORKSHEET_PATH, "S:\\macs.csv");
     SendDlgItemMessageA(m_hDialog, IDC_IMPORT_ROWS, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("MAC,name"));
-    Command(m_hDialog, IDC_TEST);  // the members take the typed texts
+    Command(m_hDialog, IDC_TEST);
+    ASSERT_EQ("0123456789abcdef", Text(m_hDialog, IDC_AES_KEY));
+    ASSERT_EQ("S:\\template.cfg", Text(m_hDialog, IDC_TEMPLATE_PATH));
+    ASSERT_EQ("S:\\out\\", Text(m_hDialog, IDC_DEST_PATH));
+    ASSERT_EQ("S:\\macs.csv", Text(m_hDialog, IDC_WORKSHEET_PATH));
 
     Command(m_hDialog, IDC_CLEAR);
 

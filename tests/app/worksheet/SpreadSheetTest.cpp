@@ -61,7 +61,7 @@ std::string Joined(const std::vector<std::string>& values)
 TEST(SpreadSheet, AWorkbookRowGivesTheCellsOfItsCsvTwin)
 {
     BoxRecorder boxes;
-    for (const char* name : {"phones", "mac-only", "header-only", "many", "mini"}) {
+    for (const char* name : {"phones", "accounts", "mac-only", "header-only", "many", "mini"}) {
         CSpreadSheet sheet(WorksheetFixture(std::string(name) + ".xls").c_str(), "", false);
         const std::vector<std::string> twin = ReadLines(WorksheetFixture(std::string(name) + ".csv"));
         ASSERT_EQ(static_cast<long>(twin.size()), sheet.GetTotalRows()) << name << ": " << sheet.GetLastError();
@@ -108,6 +108,7 @@ TEST(SpreadSheet, TextLinesAsTheyStand)
 {
     TempDir dir;
     const std::string longLine(5000, 'x');  // longer than the reader's buffer
+    const std::string crAtBufferEnd(4095, 'y');  // its CR ends the first 4096 bytes, LF starts the next
     const struct { std::string bytes; std::vector<std::string> rows; } cases[] = {
         {"MAC,A\r\n001122334455,a\r\n", {"MAC,A", "001122334455,a"}},
         {"MAC,A\n001122334455,a\n", {"MAC,A", "001122334455,a"}},
@@ -116,6 +117,7 @@ TEST(SpreadSheet, TextLinesAsTheyStand)
         {"MAC\rA\n", {"MAC\rA"}},
         {"\"MAC,A\"\n\"\n", {"MAC,A", "\""}},
         {longLine + "\n" + longLine, {longLine, longLine}},
+        {crAtBufferEnd + "\r\nz", {crAtBufferEnd, "z"}},
         {"", {}},
     };
     for (const auto& c : cases) {

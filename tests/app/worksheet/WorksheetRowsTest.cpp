@@ -59,7 +59,7 @@ std::string FirstDifference(const std::list<std::string>& expected, const std::l
 TEST(WorksheetRows, EveryWorkbookKeepsTheRowsOfItsCsvTwin)
 {
     const struct { const char* name; int nDataRows; } cases[] = {
-        {"phones", 4}, {"mac-only", 2}, {"header-only", 0}, {"many", 4000}, {"mini", 3},
+        {"phones", 4}, {"accounts", 2}, {"mac-only", 2}, {"header-only", 0}, {"many", 4000}, {"mini", 3},
     };
     for (const auto& c : cases) {
         const Kept workbook = Keep(WorksheetFixture(std::string(c.name) + ".xls"));

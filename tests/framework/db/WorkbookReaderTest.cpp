@@ -71,7 +71,7 @@ TEST(WorkbookReader, EveryWorkbookGivesTheCellsOfItsCsvTwin)
     // phones: xlwt's shared strings, RK and NUMBER cells, Chinese text and a second sheet;
     // many: shared strings over many CONTINUE records; mini: a stream under 4096 bytes in the
     // mini stream, with LABEL, RSTRING, MULRK, BOOLERR, FORMULA and STRING records.
-    for (const char* name : {"phones", "mac-only", "header-only", "wrong-header", "many", "mini"}) {
+    for (const char* name : {"phones", "accounts", "mac-only", "header-only", "wrong-header", "many", "mini"}) {
         std::string error;
         const std::vector<std::string> rows = ReadAll(WorksheetFixture(std::string(name) + ".xls"), kWholeSheet, error);
         const std::vector<std::string> twin = ReadLines(WorksheetFixture(std::string(name) + ".csv"));

@@ -189,3 +189,92 @@ TEST(Replacements, WithoutSkinOrCustomBarsTheyReachTheSystem)
     DestroyWindow(hWnd);
 }
 } // namespace
+
+namespace
+{
+// A module image built by the test: headers, one import descriptor for "fake.dll" and its
+// import address table, and a push stub ("push <address>; ret") as older systems placed in
+// their shared area.
+class FakeModule : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        base = static_cast<BYTE*>(VirtualAlloc(nullptr, 0x1000, MEM_COMMIT | MEM_RESERVE,
+                                               PAGE_EXECUTE_READWRITE));
+        ASSERT_NE(nullptr, base);
+        auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
+        dos->e_magic = IMAGE_DOS_SIGNATURE;
+        dos->e_lfanew = 0x40;
+        auto* nt = reinterpret_cast<IMAGE_NT_HEADERS32*>(base + 0x40);
+        nt->Signature = IMAGE_NT_SIGNATURE;
+        nt->FileHeader.Machine = IMAGE_FILE_MACHINE_I386;
+        nt->FileHeader.SizeOfOptionalHeader = sizeof(IMAGE_OPTIONAL_HEADER32);
+        nt->FileHeader.Characteristics = IMAGE_FILE_EXECUTABLE_IMAGE | IMAGE_FILE_DLL;
+        nt->OptionalHeader.Magic = IMAGE_NT_OPTIONAL_HDR32_MAGIC;
+        nt->OptionalHeader.SizeOfImage = 0x1000;
+        nt->OptionalHeader.SizeOfHeaders = 0x200;
+        nt->OptionalHeader.NumberOfRvaAndSizes = IMAGE_NUMBEROF_DIRECTORY_ENTRIES;
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT] = {0x200, 2 * 20};
+        auto* descriptor = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + 0x200);
+        descriptor->Name = 0x300;
+        descriptor->FirstThunk = 0x400;
+        std::strcpy(reinterpret_cast<char*>(base + 0x300), "fake.dll");
+        slots = reinterpret_cast<void**>(base + 0x400);
+        stub = base + 0x800;
+        stub[0] = 0x68;  // push imm32
+        std::memcpy(stub + 1, &find, 4);
+        stub[5] = 0xC3;
+        m_threshold = GetImportPatchState().pSystemAreaThreshold;
+    }
+
+    void TearDown() override
+    {
+        GetImportPatchState().pSystemAreaThreshold = m_threshold;
+        if (base)
+            VirtualFree(base, 0, MEM_RELEASE);
+    }
+
+    HMODULE Module() const { return reinterpret_cast<HMODULE>(base); }
+    void* StubOperand() const
+    {
+        void* operand = nullptr;
+        std::memcpy(&operand, stub + 1, 4);
+        return operand;
+    }
+
+    void* const find = reinterpret_cast<void*>(0x11223344);
+    void* const write = reinterpret_cast<void*>(0x55667788);
+    BYTE* base = nullptr;
+    void** slots = nullptr;
+    BYTE* stub = nullptr;
+
+private:
+    const BYTE* m_threshold = nullptr;
+};
+
+TEST_F(FakeModule, SlotHoldingTheAddressIsPatched)
+{
+    slots[0] = reinterpret_cast<void*>(0x10);
+    slots[1] = find;
+    EXPECT_FALSE(PatchModuleImport("other.dll", find, write, Module())) << "another library";
+    EXPECT_EQ(find, slots[1]);
+    EXPECT_TRUE(PatchModuleImport("FAKE.DLL", find, write, Module())) << "names ignore case";
+    EXPECT_EQ(write, slots[1]);
+    EXPECT_EQ(reinterpret_cast<void*>(0x10), slots[0]);
+    EXPECT_FALSE(PatchModuleImport("fake.dll", find, write, Module())) << "nothing left to find";
+}
+
+TEST_F(FakeModule, PushStubAboveTheThresholdHasItsOperandPatched)
+{
+    slots[0] = stub;
+    GetImportPatchState().pSystemAreaThreshold = stub + 1;  // the stub lies below: not followed
+    EXPECT_FALSE(PatchModuleImport("fake.dll", find, write, Module()));
+    EXPECT_EQ(find, StubOperand());
+
+    GetImportPatchState().pSystemAreaThreshold = base;
+    EXPECT_TRUE(PatchModuleImport("fake.dll", find, write, Module()));
+    EXPECT_EQ(write, StubOperand());
+    EXPECT_EQ(stub, slots[0]) << "the slot itself keeps leading to the stub";
+}
+} // namespace

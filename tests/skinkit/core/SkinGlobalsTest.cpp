@@ -2,12 +2,16 @@
 // removed per thread, the teardown run once by the last thread, never again.
 #include "core/SkinGlobals.h"
 #include "core/SkinLibraryState.h"
+#include "core/SkinManager.h"
+#include "data/SkinDataStore.h"
+#include "window/SkinTooltipWnd.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -142,7 +146,26 @@ TEST_F(InitialisedToolkit, AnotherThreadStillUsingItKeepsEverything)
 TEST_F(InitialisedToolkit, LastThreadTearsDownOnceAndNeverAgain)
 {
     SkinLibraryState state = GetSkinLibraryState();
+    // The tooltip's window, made as the initialisation would, and an object in the skin.
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = SkinTooltipWnd::ClassProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "SkinGlobalsTestTooltip";
+    RegisterClassA(&wc);
+    HWND hTooltip = CreateWindowExA(0, "SkinGlobalsTestTooltip", "", WS_POPUP, 0, 0, 10, 10,
+                                    nullptr, nullptr, GetModuleHandleA(nullptr), &GetSkinTooltip());
+    ASSERT_EQ(hTooltip, GetSkinTooltip().GetSafeHwnd());
+    std::unique_ptr<SkinObject> object(new SkinObject(SkinTypeStatic));
+    object->SetName("Static");
+    ASSERT_TRUE(GetSkinManager().GetDataStore()->AddObject(object));
+
     ExitSkinLibrary();
+    EXPECT_FALSE(IsWindow(hTooltip)) << "the tooltip's window is destroyed";
+    EXPECT_EQ(nullptr, GetSkinTooltip().GetSafeHwnd());
+    ASSERT_NE(nullptr, GetSkinManager().GetDataStore());
+    EXPECT_EQ(nullptr, GetSkinManager().GetDataStore()->FindObjectByType(SkinTypeStatic))
+        << "the manager starts a fresh store";
+    UnregisterClassA("SkinGlobalsTestTooltip", GetModuleHandleA(nullptr));
     EXPECT_TRUE(state.hooksA.empty());
     EXPECT_TRUE(state.hooksB.empty());
     EXPECT_FALSE(UnhookWindowsHookEx(m_hookA));

@@ -187,8 +187,11 @@ TEST(ImagePart, CutsTheAreaWithItsRegion)
     SkinImageProperty property = {};
     std::strcpy(property.name, "parts");
     ::SetRect(&property.source, 1, 0, 4, 2);
-    const DWORD gdiBefore = testsupport::GdiObjectCount();
     ImagePart part;
+    // The first part made in a process makes GDI's own lasting objects: counted after it.
+    LoadImagePart(&skin.Store(), property, part);
+    FreeImagePart(part);
+    const DWORD gdiBefore = testsupport::GdiObjectCount();
     LoadImagePart(&skin.Store(), property, part);
     ASSERT_NE(nullptr, part.image);
     EXPECT_EQ(3, part.width);

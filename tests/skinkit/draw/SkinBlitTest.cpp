@@ -78,6 +78,11 @@ TEST(TransparentBlit, ImagesAndBitmapsDrawnWithoutTheKey)
 TEST(SkinMemDC, DetachHandsOverTheBitmap)
 {
     DibCanvas canvas(4, 4, BG);
+    // The first conversion in a process makes GDI's own lasting objects: counted after it.
+    {
+        SkinImage warm;
+        warm.CreateFromBitmap(static_cast<HBITMAP>(GetCurrentObject(canvas.Dc(), OBJ_BITMAP)));
+    }
     const DWORD gdiBefore = testsupport::GdiObjectCount();
     HBITMAP bitmap;
     {

@@ -156,6 +156,16 @@ TEST(SkinImageDraw, TileRepeatsAndCutsAtTheEdge)
 
 TEST(SkinImageBitmaps, FromAndToGdiBitmaps)
 {
+    // The first conversions in a process make GDI's own lasting objects: counted after them, so
+    // that the count shows only what the conversions leave.
+    {
+        const COLORREF colour = R;
+        HBITMAP bitmap = skintest::MakeBitmap32(1, 1, &colour);
+        SkinImage image;
+        image.CreateFromBitmap(bitmap);
+        DeleteObject(bitmap);
+        DeleteObject(image.MakeBitmap(nullptr));
+    }
     const DWORD gdiBefore = testsupport::GdiObjectCount();
     {
         const COLORREF colours[6] = {R, G, B, Y, M, RGB(1, 2, 3)};

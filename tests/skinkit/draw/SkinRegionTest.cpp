@@ -58,6 +58,13 @@ void ExpectMask(HRGN region, const char* what)
 
 TEST(CreateRegionFromBitmap, OneRectanglePerRunInEveryDepth)
 {
+    // The first conversion in a process makes GDI's own lasting objects: counted after it, so
+    // that the count shows only what the conversions leave.
+    {
+        HBITMAP bitmap = MakeBitmapOfDepth(32, MaskColours(KEY, A), 5, 3);
+        DeleteObject(CreateRegionFromBitmap(bitmap, KEY));
+        DeleteObject(bitmap);
+    }
     const DWORD gdiBefore = testsupport::GdiObjectCount();
     for (int bits : {8, 16, 24, 32})
     {

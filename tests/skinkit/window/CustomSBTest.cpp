@@ -402,3 +402,79 @@ TEST(CustomSB, WithoutRecordTheSystemBarsAnswer)
     EXPECT_FALSE(CustomSBIsThumbTracking(hWnd));
 }
 } // namespace
+
+namespace
+{
+TEST(CustomSB, LeftScrollBarStandsAtTheLeft)
+{
+    ScrollTestWindow window(kLeft, kTop, kWidth, kHeight, WS_VSCROLL, nullptr, 0);
+    HWND hWnd = window.Handle();
+    SetWindowLongA(hWnd, GWL_EXSTYLE, GetWindowLongA(hWnd, GWL_EXSTYLE) | WS_EX_LEFTSCROLLBAR);
+    ASSERT_TRUE(CustomSBInstall(hWnd));
+    SetRange(hWnd, SB_VERT, 0, 100, 10, 0);
+    RECT windowRect{};
+    GetWindowRect(hWnd, &windowRect);
+    POINT origin{0, 0};
+    ClientToScreen(hWnd, &origin);
+    const int thickness = GetSystemMetrics(SM_CXVSCROLL);
+    EXPECT_EQ(windowRect.left + 1 + thickness, origin.x) << "the client starts after the bar";
+    EXPECT_EQ(HTVSCROLL, SendMessageA(hWnd, WM_NCHITTEST, 0,
+                                      ScreenPoint(windowRect.left + 1 + thickness / 2, kTop + 50)));
+    EXPECT_EQ(HTCLIENT, SendMessageA(hWnd, WM_NCHITTEST, 0,
+                                     ScreenPoint(windowRect.right - 1 - thickness / 2, kTop + 50)));
+}
+
+// With the hot-tracked style, the arrow under the cursor is drawn on the shadow colour.
+TEST_F(CustomBars, HotTrackedArrowFollowsTheCursor)
+{
+    ASSERT_TRUE(CustomSBSetStyle(hWnd, SB_VERT, 2));
+    const CustomSBWindowRecord& record = *CustomSBGetRecord(hWnd);
+    const RECT bar = CustomSBBarRect(hWnd, record, SB_VERT);
+    const RECT screen = BarOnScreen(hWnd, SB_VERT);
+    const int arrowTop = bar.bottom - CustomSBArrowLength(record.vert);
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+
+    SetCursorPos(screen.left + 3, screen.bottom - 3);
+    SendMessageA(hWnd, WM_NCMOUSEMOVE, HTVSCROLL, ScreenPoint(screen.left + 3, screen.bottom - 3));
+    skintest::PumpFor(120);
+    EXPECT_EQ(shadow, skintest::WindowPixel(hWnd, bar.left + 1, arrowTop + 1)) << "hot";
+
+    SetCursorPos(kLeft + 10, kTop + 10);  // into the client area
+    skintest::PumpFor(120);
+    EXPECT_NE(shadow, skintest::WindowPixel(hWnd, bar.left + 1, arrowTop + 1)) << "no longer hot";
+}
+} // namespace
+
+namespace
+{
+TEST_F(CustomBars, SetScrollInfoNowKeepsVisibility)
+{
+    SCROLLINFO info{sizeof(info), SIF_ALL, 0, 10, 50, 3, 0};  // a page beyond the range
+    EXPECT_EQ(0, CustomSBSetScrollInfoNow(hWnd, SB_VERT, &info, TRUE));
+    EXPECT_TRUE(GetWindowLongA(hWnd, GWL_STYLE) & WS_VSCROLL) << "still shown";
+    SCROLLINFO read{sizeof(read), SIF_ALL, 0, 0, 0, 0, 0};
+    CustomSBGetScrollInfo(hWnd, SB_VERT, &read);
+    EXPECT_EQ(11u, read.nPage);
+    EXPECT_EQ(0, CustomSBSetScrollInfoNow(hWnd, SB_VERT, nullptr, TRUE));
+}
+
+// A control's own bar (SB_CTL) stays the system's even on a window with custom bars.
+TEST(CustomSB, ControlSelectorReachesTheSystem)
+{
+    HWND bar = CreateWindowExA(0, "ScrollBar", "", WS_POPUP | SBS_VERT, 0, 0, 20, 100, nullptr,
+                               nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, bar);
+    ASSERT_TRUE(CustomSBInstall(bar));
+    EXPECT_TRUE(CustomSBSetScrollRange(bar, SB_CTL, 0, 10, FALSE));
+    EXPECT_EQ(0, CustomSBSetScrollPos(bar, SB_CTL, 7, FALSE));
+    int minimum = -1, maximum = -1;
+    GetScrollRange(bar, SB_CTL, &minimum, &maximum);
+    EXPECT_EQ(10, maximum);
+    EXPECT_EQ(7, GetScrollPos(bar, SB_CTL));
+    EXPECT_EQ(7, CustomSBGetScrollPos(bar, SB_CTL));
+    SCROLLINFO info{sizeof(info), SIF_POS, 0, 0, 0, 0, 0};
+    EXPECT_TRUE(CustomSBGetScrollInfo(bar, SB_CTL, &info));
+    EXPECT_EQ(7, info.nPos);
+    DestroyWindow(bar);
+}
+} // namespace
