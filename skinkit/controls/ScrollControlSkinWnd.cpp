@@ -117,3 +117,45 @@ LRESULT ScrollControlSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
     }
     return SkinCtrlWnd::WindowProc(message, wParam, lParam);
 }
+
+LRESULT ScrollControlSkinWnd::CallOwnProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_pfnPrevious)
+        return DefWindowProcA(m_hWnd, message, wParam, lParam);
+    return CallWindowProcA(m_pfnPrevious, m_hWnd, message, wParam, lParam);
+}
+
+LRESULT ScrollControlSkinWnd::ForwardMouseWheel(UINT keys, short delta, POINT point)
+{
+    return CallOwnProc(WM_MOUSEWHEEL, MAKEWPARAM(keys, static_cast<WORD>(delta)), MAKELPARAM(point.x, point.y));
+}
+
+LRESULT ScrollControlSkinWnd::ForwardMouseMove(UINT keys, POINT point)
+{
+    return CallOwnProc(WM_MOUSEMOVE, keys, MAKELPARAM(point.x, point.y));
+}
+
+LRESULT ScrollControlSkinWnd::ForwardLButtonUp(UINT keys, POINT point)
+{
+    return CallOwnProc(WM_LBUTTONUP, keys, MAKELPARAM(point.x, point.y));
+}
+
+LRESULT ScrollControlSkinWnd::ForwardLButtonDown(UINT keys, POINT point)
+{
+    return CallOwnProc(WM_LBUTTONDOWN, keys, MAKELPARAM(point.x, point.y));
+}
+
+LRESULT ScrollControlSkinWnd::ForwardLButtonDblClk(UINT keys, POINT point)
+{
+    return CallOwnProc(WM_LBUTTONDBLCLK, keys, MAKELPARAM(point.x, point.y));
+}
+
+LRESULT ScrollControlSkinWnd::ForwardHScroll(UINT code, UINT position, HWND hBar)
+{
+    return CallOwnProc(WM_HSCROLL, MAKEWPARAM(code, position), reinterpret_cast<LPARAM>(hBar));
+}
+
+LRESULT ScrollControlSkinWnd::ForwardVScroll(UINT code, UINT position, HWND hBar)
+{
+    return CallOwnProc(WM_VSCROLL, MAKEWPARAM(code, position), reinterpret_cast<LPARAM>(hBar));
+}

@@ -183,7 +183,7 @@ void SkinPopupMenuWnd::OnNcDestroy()
     SkinWnd::OnNcDestroy();
 }
 
-RECT SkinPopupMenuWnd::ItemRect(int index) const
+RECT SkinPopupMenuWnd::GetItemRect(int index) const
 {
     RECT client;
     GetClientRect(m_hWnd, &client);
@@ -209,7 +209,7 @@ bool SkinPopupMenuWnd::PointInWindow(POINT client) const
 
 void SkinPopupMenuWnd::RepaintItem(int index)
 {
-    const RECT rect = ItemRect(index);
+    const RECT rect = GetItemRect(index);
     InvalidateRect(m_hWnd, &rect, FALSE);
 }
 
@@ -262,7 +262,7 @@ SkinPopupMenuWnd* SkinPopupMenuWnd::OpenChild(int index, bool fitWorkArea)
     child->ApplySkin(m_pSkinObject);
     child->m_images = m_images;
     const SIZE size = child->Measure();
-    RECT itemRect = ItemRect(index);
+    RECT itemRect = GetItemRect(index);
     ClientRectToScreen(m_hWnd, itemRect);
     RECT place = {itemRect.right, itemRect.top, itemRect.right + size.cx, itemRect.top + size.cy};
     if (fitWorkArea)
@@ -579,7 +579,7 @@ void SkinPopupMenuWnd::Draw(HDC hdc)
         return;
     const int last = m_firstVisible + m_scroll.visibleCount;
     for (int i = m_firstVisible; i < last && i < m_pMenu->GetItemCount(); ++i)
-        DrawPopupMenuItem(hdc, *m_pMenu->GetItem(i), ItemRect(i), MenuObject(), m_images);
+        DrawPopupMenuItem(hdc, *m_pMenu->GetItem(i), GetItemRect(i), MenuObject(), m_images);
     if (m_scroll.scrolling)
         DrawPopupScrollArrows(hdc, m_scroll.upArrow, m_scroll.downArrow);
 }
@@ -605,7 +605,7 @@ void SkinPopupMenuWnd::OnPaint()
         {
             const int last = m_firstVisible + m_scroll.visibleCount;
             for (int i = m_firstVisible; i < last && i < m_pMenu->GetItemCount(); ++i)
-                DrawPopupMenuItem(dc, *m_pMenu->GetItem(i), ItemRect(i), MenuObject(), m_images);
+                DrawPopupMenuItem(dc, *m_pMenu->GetItem(i), GetItemRect(i), MenuObject(), m_images);
         }
         if (m_scroll.scrolling)
             DrawPopupScrollArrows(dc, m_scroll.upArrow, m_scroll.downArrow);

@@ -56,7 +56,7 @@ private:
     const PopupMenuSkinObject& MenuObject() const;
     void SetModel(SkinMenu* pMenu, bool owned);
     void SetTracking(bool shown);
-    RECT ItemRect(int index) const;
+    RECT GetItemRect(int index) const;
     int HitTest(POINT point) const;
     bool PointInWindow(POINT client) const;
     void RepaintItem(int index);

@@ -8,6 +8,7 @@
 #include "data/types/RangeSkinObjects.h"
 #include "window/CustomSB.h"
 
+#include "MessageRecorder.h"
 #include "harness/AttachHandler.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
@@ -15,6 +16,8 @@
 #include "harness/TestImages.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using skintest::PumpFor;
 
@@ -67,4 +70,58 @@ TEST(ScrollControlHandler, BarsComeWithTheSkinsScrollBarObjectAndGoAtDetach)
     GetSkinManager().DetachWindow(list, 0);
     EXPECT_FALSE(CustomSBIsInstalled(list));
     GetSkinManager().Reset();  // the next tests start from an empty store
+}
+
+namespace {
+
+std::vector<testsupport::RecordedMessage> g_ownProcSaw;
+
+LRESULT CALLBACK RecordingControlProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_MOUSEWHEEL || message == WM_MOUSEMOVE || message == WM_LBUTTONUP ||
+        message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_HSCROLL || message == WM_VSCROLL)
+        g_ownProcSaw.push_back({message, wParam, lParam});
+    return DefWindowProcA(h, message, wParam, lParam);
+}
+
+} // namespace
+
+TEST(ScrollControlHandler, ForwardedMessagesReachTheControlsOwnProcedureRebuilt)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = RecordingControlProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "SkinkitRecordingControl";
+    RegisterClassA(&wc);
+    skintest::HostWindow host(150, 150, 300, 200);
+    const HWND h = host.AddControl("SkinkitRecordingControl", "", 0, 5, 10, 10, 100, 80);
+    ScrollControlSkinObject object(SkinTypeScrollControl);
+    ScrollControlSkinWnd* handler = skintest::AttachHandler(new ScrollControlSkinWnd(nullptr, SkinTypeScrollControl), h, &object);
+    ASSERT_NE(nullptr, handler);
+    g_ownProcSaw.clear();
+    EXPECT_EQ(1, handler->OnScrollHook());
+    handler->ForwardMouseWheel(MK_SHIFT, -120, {30, 40});
+    handler->ForwardMouseMove(MK_LBUTTON, {1, 2});
+    handler->ForwardLButtonUp(0, {3, 4});
+    handler->ForwardLButtonDown(MK_LBUTTON, {5, 6});
+    handler->ForwardLButtonDblClk(MK_LBUTTON, {7, 8});
+    handler->ForwardHScroll(SB_THUMBTRACK, 77, nullptr);
+    handler->ForwardVScroll(SB_LINEDOWN, 0, h);
+    const std::vector<testsupport::RecordedMessage> expected = {
+        {WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, static_cast<WORD>(-120)), MAKELPARAM(30, 40)},
+        {WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(1, 2)},
+        {WM_LBUTTONUP, 0, MAKELPARAM(3, 4)},
+        {WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6)},
+        {WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(7, 8)},
+        {WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 77), 0},
+        {WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(h)},
+    };
+    ASSERT_EQ(expected.size(), g_ownProcSaw.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_EQ(expected[i].message, g_ownProcSaw[i].message) << "message " << i;
+        EXPECT_EQ(expected[i].wParam, g_ownProcSaw[i].wParam) << "message " << i;
+        EXPECT_EQ(expected[i].lParam, g_ownProcSaw[i].lParam) << "message " << i;
+    }
+    EXPECT_FALSE(handler->IsHovering()) << "the handler's own tracking was passed by";
 }
