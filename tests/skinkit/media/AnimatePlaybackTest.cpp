@@ -7,6 +7,7 @@
 #include "AnimateTestIds.h"
 #include "controls/SkinCtrlMessages.h"
 #include "harness/AviWriter.h"
+#include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 
@@ -24,6 +25,9 @@ using skintest::AviFrameFormat;
 using skintest::HostWindow;
 using skintest::PumpFor;
 using skintest::WindowPixel;
+
+using skintest::TempVkFiles;
+using skintest::Describe;
 
 namespace {
 
@@ -142,30 +146,6 @@ std::vector<WORD> Notifications(const HostWindow& host)
             codes.push_back(HIWORD(message.wParam));
     }
     return codes;
-}
-
-std::set<std::string> TempVkFiles()
-{
-    char folder[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    std::set<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((std::string(folder) + "VK*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do
-        names.insert(found.cFileName);
-    while (FindNextFileA(search, &found));
-    FindClose(search);
-    return names;
-}
-
-std::string Describe(const std::set<std::string>& names)
-{
-    std::string text;
-    for (const std::string& name : names)
-        text += name + " ";
-    return text;
 }
 
 TEST(AnimateClip, TheResourceIsTheWritersClipByteForByte)

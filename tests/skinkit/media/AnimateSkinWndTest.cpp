@@ -6,6 +6,7 @@
 #include "AnimateTestIds.h"
 #include "core/SkinManager.h"
 #include "data/types/DateSkinObjects.h"
+#include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 
@@ -19,44 +20,14 @@ using skintest::HostWindow;
 using skintest::PumpFor;
 using skintest::WindowPixel;
 
+using skintest::SkinControl;
+using skintest::TempVkFiles;
+
 namespace {
 
 const COLORREF kRed = RGB(0xC0, 0x20, 0x10);
 const COLORREF kSkinBack = RGB(0x30, 0x50, 0x70);
 const int kId = 40;
-
-AnimateSkinWnd* Skin(HWND hControl, SkinObject* object)
-{
-    auto* handler = new AnimateSkinWnd(nullptr);
-    if (!GetSkinManager().AddSkinWnd(handler, hControl))
-    {
-        delete handler;
-        return nullptr;
-    }
-    handler->ApplySkin(object);
-    if (!handler->Attach(hControl))
-    {
-        GetSkinManager().DetachWindow(hControl, 0);
-        return nullptr;
-    }
-    return handler;
-}
-
-std::set<std::string> TempVkFiles()
-{
-    char folder[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    std::set<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((std::string(folder) + "VK*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do
-        names.insert(found.cFileName);
-    while (FindNextFileA(search, &found));
-    FindClose(search);
-    return names;
-}
 
 int Count(const HostWindow& host, WORD code)
 {
@@ -73,7 +44,7 @@ TEST(AnimateSkinWnd, FrameZeroInTheMiddleOverTheSkinsBackground)
     HWND hAnimate = host.AddControl(ANIMATE_CLASSA, "", ACS_CENTER, kId, 10, 10, 40, 30);
     AnimateSkinObject object;
     object.m_color1 = kSkinBack;
-    AnimateSkinWnd* handler = Skin(hAnimate, &object);
+    AnimateSkinWnd* handler = SkinControl<AnimateSkinWnd>(hAnimate, &object);
     ASSERT_NE(nullptr, handler);
     ASSERT_EQ(1, SendMessageA(hAnimate, ACM_OPENA, 0, reinterpret_cast<LPARAM>(MAKEINTRESOURCEA(ANIMATE_TEST_CLIP))));
     RedrawWindow(hAnimate, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -90,7 +61,7 @@ TEST(AnimateSkinWnd, PlayingStartsAndDestroyingWhilePlayingLeavesNothing)
     HostWindow host(40, 40, 240, 160);
     HWND hAnimate = host.AddControl(ANIMATE_CLASSA, "", ACS_TRANSPARENT, kId, 10, 10, 40, 30);
     AnimateSkinObject object;
-    ASSERT_NE(nullptr, Skin(hAnimate, &object));
+    ASSERT_NE(nullptr, SkinControl<AnimateSkinWnd>(hAnimate, &object));
     ASSERT_EQ(1, SendMessageA(hAnimate, ACM_OPENA, 0, reinterpret_cast<LPARAM>(MAKEINTRESOURCEA(ANIMATE_TEST_CLIP))));
     ASSERT_EQ(1, SendMessageA(hAnimate, ACM_PLAY, static_cast<WPARAM>(-1), MAKELONG(0, -1)));
     EXPECT_EQ(1, Count(host, ACN_START));

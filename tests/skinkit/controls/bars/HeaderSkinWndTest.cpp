@@ -4,6 +4,7 @@
 
 #include "core/SkinManager.h"
 #include "data/types/BarSkinObjects.h"
+#include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 #include "harness/TestChecks.h"
@@ -14,37 +15,12 @@
 using skintest::HostWindow;
 using skintest::WindowPixel;
 
+using skintest::SkinControl;
+using skintest::CountColour;
+
 namespace {
 
 const COLORREF kText = RGB(250, 230, 20);
-
-template <class Handler> Handler* Skin(HWND hControl, SkinObject* object)
-{
-    auto* handler = new Handler(nullptr);
-    if (!GetSkinManager().AddSkinWnd(handler, hControl))
-    {
-        delete handler;
-        return nullptr;
-    }
-    handler->ApplySkin(object);
-    if (!handler->Attach(hControl))
-    {
-        GetSkinManager().DetachWindow(hControl, 0);
-        return nullptr;
-    }
-    return handler;
-}
-
-int CountColour(HWND hWnd, COLORREF colour, const RECT& area)
-{
-    HDC dc = GetDC(hWnd);
-    int count = 0;
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            count += GetPixel(dc, x, y) == colour;
-    ReleaseDC(hWnd, dc);
-    return count;
-}
 
 TEST(HeaderSkinWnd, ItemsTextInTheSkinsColourOverTheBackground)
 {
@@ -63,7 +39,7 @@ TEST(HeaderSkinWnd, ItemsTextInTheSkinsColourOverTheBackground)
     }
     HeaderSkinObject object;
     skintest::SetEffectColour(object.m_effect, kText);
-    ASSERT_NE(nullptr, Skin<HeaderSkinWnd>(hHeader, &object));
+    ASSERT_NE(nullptr, SkinControl<HeaderSkinWnd>(hHeader, &object));
     RedrawWindow(hHeader, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_GT(CountColour(hHeader, kText, {0, 0, 80, 24}), 0) << "the first item's text";
     EXPECT_GT(CountColour(hHeader, kText, {80, 0, 160, 24}), 0) << "the second item's text";
@@ -89,7 +65,7 @@ TEST(RebarSkinWnd, ABandsTextInTheSkinsColour)
     ASSERT_TRUE(SendMessageA(hRebar, RB_INSERTBANDA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&band)));
     RebarSkinObject object;
     skintest::SetEffectColour(object.m_effect, kText);
-    ASSERT_NE(nullptr, Skin<RebarSkinWnd>(hRebar, &object));
+    ASSERT_NE(nullptr, SkinControl<RebarSkinWnd>(hRebar, &object));
     RedrawWindow(hRebar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     RECT first;
     ASSERT_TRUE(SendMessageA(hRebar, RB_GETRECT, 0, reinterpret_cast<LPARAM>(&first)));

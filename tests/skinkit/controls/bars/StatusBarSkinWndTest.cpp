@@ -3,6 +3,7 @@
 #include "controls/bars/StatusBarSkinWnd.h"
 
 #include "core/SkinManager.h"
+#include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 
@@ -12,18 +13,9 @@
 using skintest::HostWindow;
 using skintest::WindowPixel;
 
-namespace {
+using skintest::CountColour;
 
-int CountColour(HWND hWnd, COLORREF colour, const RECT& area)
-{
-    HDC dc = GetDC(hWnd);
-    int count = 0;
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            count += GetPixel(dc, x, y) == colour;
-    ReleaseDC(hWnd, dc);
-    return count;
-}
+namespace {
 
 TEST(StatusBarSkinWnd, DrawnFromItsOwnObjectOrTheSkins)
 {

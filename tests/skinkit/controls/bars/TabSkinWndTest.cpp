@@ -9,6 +9,7 @@
 #include "core/SkinManager.h"
 #include "data/types/BarSkinObjects.h"
 #include "draw/SkinMemDC.h"
+#include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 #include "harness/TestChecks.h"
@@ -19,39 +20,14 @@
 using skintest::HostWindow;
 using skintest::WindowPixel;
 
+using skintest::SkinControl;
+using skintest::CountColour;
+
 namespace {
 
 const COLORREF kNormalText = RGB(240, 240, 20);
 const COLORREF kPressedText = RGB(240, 20, 20);
 const COLORREF kBody = RGB(40, 90, 140);
-
-TabSkinWnd* Skin(HWND hControl, SkinObject* object)
-{
-    auto* handler = new TabSkinWnd(nullptr);
-    if (!GetSkinManager().AddSkinWnd(handler, hControl))
-    {
-        delete handler;
-        return nullptr;
-    }
-    handler->ApplySkin(object);
-    if (!handler->Attach(hControl))
-    {
-        GetSkinManager().DetachWindow(hControl, 0);
-        return nullptr;
-    }
-    return handler;
-}
-
-int CountColour(HWND hWnd, COLORREF colour, const RECT& area)
-{
-    HDC dc = GetDC(hWnd);
-    int count = 0;
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            count += GetPixel(dc, x, y) == colour;
-    ReleaseDC(hWnd, dc);
-    return count;
-}
 
 TEST(TabSkinWnd, TabsBodyAndChildrenBackgrounds)
 {
@@ -72,7 +48,7 @@ TEST(TabSkinWnd, TabsBodyAndChildrenBackgrounds)
     object.m_color1 = kBody;
     skintest::SetEffectColour(object.m_states[TABLOOK_NORMAL].effect, kNormalText);
     skintest::SetEffectColour(object.m_states[TABLOOK_PRESSED].effect, kPressedText);
-    ASSERT_NE(nullptr, Skin(hTab, &object));
+    ASSERT_NE(nullptr, SkinControl<TabSkinWnd>(hTab, &object));
     RedrawWindow(hTab, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 
     RECT first;
@@ -103,7 +79,7 @@ TEST(TabSkinWnd, OwnerDrawnTabControlsAreRefused)
     HostWindow host(30, 30, 320, 220);
     HWND hTab = host.AddControl(WC_TABCONTROLA, "", TCS_OWNERDRAWFIXED, 16, 10, 10, 280, 180);
     TabSkinObject object;
-    EXPECT_EQ(nullptr, Skin(hTab, &object));
+    EXPECT_EQ(nullptr, SkinControl<TabSkinWnd>(hTab, &object));
 }
 
 } // namespace

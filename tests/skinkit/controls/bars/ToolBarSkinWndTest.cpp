@@ -4,6 +4,7 @@
 
 #include "core/SkinManager.h"
 #include "data/types/BarSkinObjects.h"
+#include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 #include "harness/TestChecks.h"
@@ -15,28 +16,13 @@
 using skintest::HostWindow;
 using skintest::WindowPixel;
 
+using skintest::SkinControl;
+
 namespace {
 
 const COLORREF kBack = RGB(60, 60, 90);
 const COLORREF kNormal = RGB(200, 200, 200);
 const COLORREF kChecked = RGB(20, 160, 20);
-
-template <class Handler> Handler* Skin(HWND hControl, SkinObject* object)
-{
-    auto* handler = new Handler(nullptr);
-    if (!GetSkinManager().AddSkinWnd(handler, hControl))
-    {
-        delete handler;
-        return nullptr;
-    }
-    handler->ApplySkin(object);
-    if (!handler->Attach(hControl))
-    {
-        GetSkinManager().DetachWindow(hControl, 0);
-        return nullptr;
-    }
-    return handler;
-}
 
 TEST(ToolBarSkinWnd, ButtonsByTheirLookAndTheHotButton)
 {
@@ -63,7 +49,7 @@ TEST(ToolBarSkinWnd, ButtonsByTheirLookAndTheHotButton)
     skintest::NameImage(object.m_images[1], "NORMAL", 4, 4);
     skintest::NameImage(object.m_images[2], "CHECKED", 4, 4);
     object.m_images[1].frameMode = object.m_images[2].frameMode = 0;
-    ToolBarSkinWnd* handler = Skin<ToolBarSkinWnd>(hToolBar, &object);
+    ToolBarSkinWnd* handler = SkinControl<ToolBarSkinWnd>(hToolBar, &object);
     ASSERT_NE(nullptr, handler);
     RedrawWindow(hToolBar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     RECT first;
@@ -88,7 +74,7 @@ TEST(ControlBarSkinWnd, TheToolBarObjectsBackground)
     HWND hBar = host.AddControl("Static", "", 0, 24, 0, 0, 200, 30);
     ToolBarSkinObject object;
     object.m_color1 = kBack;
-    ASSERT_NE(nullptr, Skin<ControlBarSkinWnd>(hBar, &object));
+    ASSERT_NE(nullptr, SkinControl<ControlBarSkinWnd>(hBar, &object));
     RedrawWindow(hBar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_EQ(kBack, WindowPixel(hBar, 100, 15));
 }

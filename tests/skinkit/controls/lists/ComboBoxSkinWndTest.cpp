@@ -5,6 +5,7 @@
 
 #include "controls/lists/ComboThumb.h"
 #include "core/SkinManager.h"
+#include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 #include "harness/TestChecks.h"
@@ -15,28 +16,13 @@
 using skintest::HostWindow;
 using skintest::WindowPixel;
 
+using skintest::SkinControl;
+
 namespace {
 
 const COLORREF kBack = RGB(230, 230, 200);
 const COLORREF kThumb = RGB(30, 100, 200);
 const COLORREF kThumbDisabled = RGB(120, 120, 120);
-
-ComboBoxSkinWnd* Skin(HWND hControl, SkinObject* object)
-{
-    auto* handler = new ComboBoxSkinWnd(nullptr);
-    if (!GetSkinManager().AddSkinWnd(handler, hControl))
-    {
-        delete handler;
-        return nullptr;
-    }
-    handler->ApplySkin(object);
-    if (!handler->Attach(hControl))
-    {
-        GetSkinManager().DetachWindow(hControl, 0);
-        return nullptr;
-    }
-    return handler;
-}
 
 TEST(ComboBoxSkinWnd, InsideThumbAndDisabledThumb)
 {
@@ -50,7 +36,7 @@ TEST(ComboBoxSkinWnd, InsideThumbAndDisabledThumb)
     ComboBoxSkinObject object(SkinTypeComboBox);
     object.m_color1 = kBack;
     skintest::NameImage(object.m_thumbs[0], "THUMB", 4, 4);
-    ComboBoxSkinWnd* handler = Skin(hCombo, &object);
+    ComboBoxSkinWnd* handler = SkinControl<ComboBoxSkinWnd>(hCombo, &object);
     ASSERT_NE(nullptr, handler);
     SendMessageA(hCombo, CB_SETCURSEL, 1, 0);
     RedrawWindow(hCombo, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -83,7 +69,7 @@ TEST(ComboBoxSkinWnd, SimpleAndVariableOwnerDrawnComboBoxesAreRefused)
     for (DWORD style : {static_cast<DWORD>(CBS_SIMPLE), static_cast<DWORD>(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE)})
     {
         HWND hCombo = host.AddControl("ComboBox", "", style | CBS_HASSTRINGS, 6, 10, 10, 160, 120);
-        EXPECT_EQ(nullptr, Skin(hCombo, &object)) << "style 0x" << std::hex << style;
+        EXPECT_EQ(nullptr, SkinControl<ComboBoxSkinWnd>(hCombo, &object)) << "style 0x" << std::hex << style;
         DestroyWindow(hCombo);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "core/SkinManager.h"
 #include "data/types/ListSkinObjects.h"
+#include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 
@@ -12,24 +13,9 @@
 using skintest::HostWindow;
 using skintest::WindowPixel;
 
-namespace {
+using skintest::SkinControl;
 
-EditSkinWnd* Skin(HWND hControl, SkinObject* object, int type)
-{
-    auto* handler = new EditSkinWnd(nullptr, type);
-    if (!GetSkinManager().AddSkinWnd(handler, hControl))
-    {
-        delete handler;
-        return nullptr;
-    }
-    handler->ApplySkin(object);
-    if (!handler->Attach(hControl))
-    {
-        GetSkinManager().DetachWindow(hControl, 0);
-        return nullptr;
-    }
-    return handler;
-}
+namespace {
 
 TEST(EditSkinWnd, AnEditTakesItsColoursThroughItsParentsColourMessage)
 {
@@ -38,7 +24,7 @@ TEST(EditSkinWnd, AnEditTakesItsColoursThroughItsParentsColourMessage)
     ScrollControlSkinObject object(SkinTypeEdit);
     object.m_color1 = RGB(10, 60, 110);
     object.m_color2 = RGB(240, 230, 220);
-    EditSkinWnd* handler = Skin(hEdit, &object, SkinTypeEdit);
+    EditSkinWnd* handler = SkinControl<EditSkinWnd>(hEdit, &object, SkinTypeEdit);
     ASSERT_NE(nullptr, handler);
     EXPECT_EQ(SkinTypeEdit, handler->GetControlType());
     HDC dc = GetDC(hEdit);
@@ -60,7 +46,7 @@ TEST(EditSkinWnd, ARichEditPaintsItsBackgroundInTheSkinsColour)
     ASSERT_NE(nullptr, hRich);
     ScrollControlSkinObject object(SkinTypeRichEdit);
     object.m_color1 = RGB(200, 120, 40);
-    EditSkinWnd* handler = Skin(hRich, &object, SkinTypeRichEdit);
+    EditSkinWnd* handler = SkinControl<EditSkinWnd>(hRich, &object, SkinTypeRichEdit);
     ASSERT_NE(nullptr, handler);
     EXPECT_EQ(SkinTypeRichEdit, handler->GetControlType());
     RedrawWindow(hRich, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);

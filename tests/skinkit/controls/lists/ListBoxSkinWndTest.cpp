@@ -5,6 +5,7 @@
 
 #include "core/SkinManager.h"
 #include "data/types/ListSkinObjects.h"
+#include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
 
 #include <gtest/gtest.h>
@@ -13,24 +14,9 @@
 
 using skintest::HostWindow;
 
-namespace {
+using skintest::SkinControl;
 
-ListBoxSkinWnd* Skin(HWND hControl, SkinObject* object)
-{
-    auto* handler = new ListBoxSkinWnd(nullptr);
-    if (!GetSkinManager().AddSkinWnd(handler, hControl))
-    {
-        delete handler;
-        return nullptr;
-    }
-    handler->ApplySkin(object);
-    if (!handler->Attach(hControl))
-    {
-        GetSkinManager().DetachWindow(hControl, 0);
-        return nullptr;
-    }
-    return handler;
-}
+namespace {
 
 TEST(ListBoxSkinWnd, APressSelectsAndTellsTheOwner)
 {
@@ -41,7 +27,7 @@ TEST(ListBoxSkinWnd, APressSelectsAndTellsTheOwner)
     ScrollControlSkinObject object(SkinTypeListBox);
     object.m_color1 = RGB(30, 40, 50);
     object.m_color2 = RGB(250, 250, 200);
-    ASSERT_NE(nullptr, Skin(hList, &object));
+    ASSERT_NE(nullptr, SkinControl<ListBoxSkinWnd>(hList, &object));
 
     RECT item;
     SendMessageA(hList, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&item));
@@ -73,7 +59,7 @@ TEST(ListBoxSkinWnd, OwnerDrawnListBoxesAreRefused)
     for (DWORD style : {static_cast<DWORD>(LBS_OWNERDRAWFIXED), static_cast<DWORD>(LBS_OWNERDRAWVARIABLE)})
     {
         HWND hList = host.AddControl("ListBox", "", style | LBS_HASSTRINGS, 9, 10, 10, 150, 100);
-        EXPECT_EQ(nullptr, Skin(hList, &object)) << "style 0x" << std::hex << style;
+        EXPECT_EQ(nullptr, SkinControl<ListBoxSkinWnd>(hList, &object)) << "style 0x" << std::hex << style;
         DestroyWindow(hList);
     }
 }

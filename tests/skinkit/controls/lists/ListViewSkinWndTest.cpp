@@ -7,6 +7,7 @@
 #include "controls/SkinCtrlMessages.h"
 #include "core/SkinManager.h"
 #include "data/types/ListSkinObjects.h"
+#include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 
@@ -19,24 +20,9 @@ using skintest::HostWindow;
 using skintest::PumpFor;
 using skintest::WindowPixel;
 
-namespace {
+using skintest::SkinControl;
 
-template <class Handler> Handler* Skin(HWND hControl, SkinObject* object)
-{
-    auto* handler = new Handler(nullptr);
-    if (!GetSkinManager().AddSkinWnd(handler, hControl))
-    {
-        delete handler;
-        return nullptr;
-    }
-    handler->ApplySkin(object);
-    if (!handler->Attach(hControl))
-    {
-        GetSkinManager().DetachWindow(hControl, 0);
-        return nullptr;
-    }
-    return handler;
-}
+namespace {
 
 TEST(ListViewSkinWnd, ColoursFromTheSkinPaintedByTheControls)
 {
@@ -51,9 +37,9 @@ TEST(ListViewSkinWnd, ColoursFromTheSkinPaintedByTheControls)
     treeObject.m_color1 = RGB(20, 220, 20);
     treeObject.m_color2 = RGB(4, 5, 6);
     treeObject.m_line = RGB(7, 8, 9);
-    ListViewSkinWnd* list = Skin<ListViewSkinWnd>(hList, &listObject);
+    ListViewSkinWnd* list = SkinControl<ListViewSkinWnd>(hList, &listObject);
     ASSERT_NE(nullptr, list);
-    ASSERT_NE(nullptr, Skin<TreeViewSkinWnd>(hTree, &treeObject));
+    ASSERT_NE(nullptr, SkinControl<TreeViewSkinWnd>(hTree, &treeObject));
     EXPECT_EQ(RGB(220, 20, 20), static_cast<COLORREF>(SendMessageA(hList, LVM_GETBKCOLOR, 0, 0))) << "at once";
     PumpFor(20);
     EXPECT_EQ(RGB(20, 220, 20), static_cast<COLORREF>(SendMessageA(hTree, TVM_GETBKCOLOR, 0, 0)));
@@ -76,7 +62,7 @@ TEST(ListViewSkinWnd, OwnerDrawnListViewsAreRefused)
     HostWindow host(30, 30, 320, 200);
     HWND hList = host.AddControl(WC_LISTVIEWA, "", LVS_REPORT | LVS_OWNERDRAWFIXED, 28, 5, 5, 140, 100);
     ScrollControlSkinObject object(SkinTypeListView);
-    EXPECT_EQ(nullptr, Skin<ListViewSkinWnd>(hList, &object));
+    EXPECT_EQ(nullptr, SkinControl<ListViewSkinWnd>(hList, &object));
 }
 
 TEST(ListViewSkinWnd, MovingTheContentsPostsAResyncOnlyUnderTheOldSystems)
@@ -85,7 +71,7 @@ TEST(ListViewSkinWnd, MovingTheContentsPostsAResyncOnlyUnderTheOldSystems)
     HostWindow host(30, 30, 320, 200);
     HWND hTree = host.AddControl(WC_TREEVIEWA, "", TVS_HASLINES, 29, 150, 5, 140, 100);
     TreeViewSkinObject object;
-    ASSERT_NE(nullptr, Skin<TreeViewSkinWnd>(hTree, &object));
+    ASSERT_NE(nullptr, SkinControl<TreeViewSkinWnd>(hTree, &object));
     PumpFor(20);
     const int savedCode = g_nSkinOsCode;
     for (int os : {6, 3})

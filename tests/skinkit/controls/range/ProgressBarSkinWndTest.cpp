@@ -6,6 +6,7 @@
 #include "controls/SkinCtrlMessages.h"
 #include "core/SkinManager.h"
 #include "data/types/RangeSkinObjects.h"
+#include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 
@@ -16,27 +17,12 @@ using skintest::HostWindow;
 using skintest::PumpFor;
 using skintest::WindowPixel;
 
+using skintest::SkinControl;
+
 namespace {
 
 const COLORREF kBack = RGB(0x20, 0x30, 0x40);
 const COLORREF kFill = RGB(0xE0, 0x80, 0x10);
-
-ProgressBarSkinWnd* Skin(HWND hControl, SkinObject* object)
-{
-    auto* handler = new ProgressBarSkinWnd(nullptr);
-    if (!GetSkinManager().AddSkinWnd(handler, hControl))
-    {
-        delete handler;
-        return nullptr;
-    }
-    handler->ApplySkin(object);
-    if (!handler->Attach(hControl))
-    {
-        GetSkinManager().DetachWindow(hControl, 0);
-        return nullptr;
-    }
-    return handler;
-}
 
 TEST(ProgressBarSkinWnd, MessagesAnsweredByTheHandlerAndTheBarInTheSkinsColours)
 {
@@ -49,7 +35,7 @@ TEST(ProgressBarSkinWnd, MessagesAnsweredByTheHandlerAndTheBarInTheSkinsColours)
     ProgressBarSkinObject object;
     object.m_color1 = kBack;
     object.m_color2 = kFill;
-    ProgressBarSkinWnd* handler = Skin(hBar, &object);
+    ProgressBarSkinWnd* handler = SkinControl<ProgressBarSkinWnd>(hBar, &object);
     ASSERT_NE(nullptr, handler);
     EXPECT_FALSE(handler->State().IsInitialised()) << "taken over once the posted message arrives";
     PumpFor(20);
@@ -103,7 +89,7 @@ TEST(ProgressBarSkinWnd, ALowEqualToHighDrawsNoFilledPart)
     ProgressBarSkinObject object;
     object.m_color1 = kBack;
     object.m_color2 = kFill;
-    ASSERT_NE(nullptr, Skin(hBar, &object));
+    ASSERT_NE(nullptr, SkinControl<ProgressBarSkinWnd>(hBar, &object));
     PumpFor(20);
     SendMessageA(hBar, PBM_SETRANGE32, 30, 30);
     SendMessageA(hBar, PBM_SETPOS, 30, 0);

@@ -5,6 +5,7 @@
 
 #include "core/SkinManager.h"
 #include "data/types/RangeSkinObjects.h"
+#include "harness/HandlerSkinning.h"
 #include "harness/ScrollTestWindow.h"
 
 #include <gtest/gtest.h>
@@ -13,26 +14,11 @@ using skintest::PumpFor;
 using skintest::ScrollTestWindow;
 using skintest::WindowPixel;
 
+using skintest::SkinControl;
+
 namespace {
 
 const COLORREF kTrack = RGB(0x40, 0x60, 0x20);
-
-ScrollBarSkinWnd* Skin(HWND hControl, SkinObject* object)
-{
-    auto* handler = new ScrollBarSkinWnd(nullptr);
-    if (!GetSkinManager().AddSkinWnd(handler, hControl))
-    {
-        delete handler;
-        return nullptr;
-    }
-    handler->ApplySkin(object);
-    if (!handler->Attach(hControl))
-    {
-        GetSkinManager().DetachWindow(hControl, 0);
-        return nullptr;
-    }
-    return handler;
-}
 
 TEST(ScrollBarSkinWnd, ScrollInfoFromTheCopyAndClicksToTheParent)
 {
@@ -51,7 +37,7 @@ TEST(ScrollBarSkinWnd, ScrollInfoFromTheCopyAndClicksToTheParent)
     object.m_color1 = kTrack;
     object.m_states[0].arrow1.source = {0, 0, 16, 16};
     object.m_states[0].thumb.source = {0, 0, 8, 16};
-    ScrollBarSkinWnd* handler = Skin(hBar, &object);
+    ScrollBarSkinWnd* handler = SkinControl<ScrollBarSkinWnd>(hBar, &object);
     ASSERT_NE(nullptr, handler);
     PumpFor(20);
     ASSERT_TRUE(handler->IsInitialised());

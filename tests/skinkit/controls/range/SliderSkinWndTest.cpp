@@ -5,6 +5,7 @@
 
 #include "core/SkinManager.h"
 #include "data/types/RangeSkinObjects.h"
+#include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 
@@ -14,24 +15,9 @@
 using skintest::HostWindow;
 using skintest::WindowPixel;
 
-namespace {
+using skintest::SkinControl;
 
-SliderSkinWnd* Skin(HWND hControl, SkinObject* object)
-{
-    auto* handler = new SliderSkinWnd(nullptr);
-    if (!GetSkinManager().AddSkinWnd(handler, hControl))
-    {
-        delete handler;
-        return nullptr;
-    }
-    handler->ApplySkin(object);
-    if (!handler->Attach(hControl))
-    {
-        GetSkinManager().DetachWindow(hControl, 0);
-        return nullptr;
-    }
-    return handler;
-}
+namespace {
 
 TEST(SliderSkinWnd, StyleBackgroundAndBehaviour)
 {
@@ -40,7 +26,7 @@ TEST(SliderSkinWnd, StyleBackgroundAndBehaviour)
     HWND hSlider = host.AddControl(TRACKBAR_CLASSA, "", TBS_HORZ, 13, 10, 10, 200, 30);
     SliderSkinObject object;
     object.m_transparent = 1;
-    SliderSkinWnd* handler = Skin(hSlider, &object);
+    SliderSkinWnd* handler = SkinControl<SliderSkinWnd>(hSlider, &object);
     ASSERT_NE(nullptr, handler);
     EXPECT_EQ(static_cast<LONG>(TBS_BOTH), GetWindowLongA(hSlider, GWL_STYLE) & TBS_BOTH);
     RedrawWindow(hSlider, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
