@@ -42,18 +42,7 @@ void LinkSkinWnd::Draw(HDC hdc)
 void LinkSkinWnd::OnPaint()
 {
     if (GetSkinObject() == nullptr)
-    {
         SkinWnd::WindowProc(WM_PAINT, 0, 0);
-        return;
-    }
-    PAINTSTRUCT paint;
-    HDC hdc = BeginPaint(m_hWnd, &paint);
-    RECT client;
-    GetClientRect(m_hWnd, &client);
-    {
-        SkinMemDC background(hdc, client.right, client.bottom);
-        Draw(background.GetDC());
-        BitBlt(hdc, 0, 0, client.right, client.bottom, background.GetDC(), 0, 0, SRCCOPY);
-    }
-    EndPaint(m_hWnd, &paint);
+    else
+        SkinCtrlWnd::OnPaint();
 }

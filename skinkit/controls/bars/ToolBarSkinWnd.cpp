@@ -20,10 +20,20 @@ enum
     ImageDisabled = 4
 };
 
-const SkinFrameImageProperty* BackgroundOf(const SkinObject* object)
+// The ToolBar object's background over the client; the face colour without an object. Whether
+// there was an object.
+bool DrawBarBackground(HWND hWnd, HDC hdc, const SkinObject* object)
 {
+    RECT client;
+    GetClientRect(hWnd, &client);
     const auto* toolBar = dynamic_cast<const ToolBarSkinObject*>(object);
-    return toolBar != nullptr ? &toolBar->m_images[ImageBackground] : nullptr;
+    if (toolBar == nullptr)
+    {
+        FillRect(hdc, &client, GetSysColorBrush(COLOR_BTNFACE));
+        return false;
+    }
+    DrawSkinFrame(hdc, client, toolBar->m_images[ImageBackground], toolBar->m_color1, 1);
+    return true;
 }
 
 } // namespace
@@ -78,15 +88,8 @@ void ToolBarSkinWnd::OnMouseLeave()
 
 void ToolBarSkinWnd::Draw(HDC hdc)
 {
-    RECT client;
-    GetClientRect(m_hWnd, &client);
-    const SkinFrameImageProperty* background = BackgroundOf(GetSkinObject());
-    if (background == nullptr)
-    {
-        FillRect(hdc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    if (!DrawBarBackground(m_hWnd, hdc, GetSkinObject()))
         return;
-    }
-    DrawSkinFrame(hdc, client, *background, GetSkinObject()->m_color1, 1);
     const int count = static_cast<int>(::SendMessageA(m_hWnd, TB_BUTTONCOUNT, 0, 0));
     bool anyText = false;
     for (int index = 0; index < count && !anyText; ++index)
@@ -180,13 +183,5 @@ ControlBarSkinWnd::ControlBarSkinWnd(SkinWnd* pParent) : SkinCtrlWnd(pParent, Sk
 
 void ControlBarSkinWnd::Draw(HDC hdc)
 {
-    RECT client;
-    GetClientRect(m_hWnd, &client);
-    const SkinFrameImageProperty* background = BackgroundOf(GetSkinObject());
-    if (background == nullptr)
-    {
-        FillRect(hdc, &client, GetSysColorBrush(COLOR_BTNFACE));
-        return;
-    }
-    DrawSkinFrame(hdc, client, *background, GetSkinObject()->m_color1, 1);
+    DrawBarBackground(m_hWnd, hdc, GetSkinObject());
 }

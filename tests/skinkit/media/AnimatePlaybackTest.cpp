@@ -25,7 +25,6 @@ using skintest::AviFrameFormat;
 using skintest::HostWindow;
 using skintest::PumpFor;
 using skintest::WindowPixel;
-
 using skintest::TempVkFiles;
 using skintest::Describe;
 

@@ -14,7 +14,6 @@
 
 using skintest::HostWindow;
 using skintest::WindowPixel;
-
 using skintest::SkinControl;
 using skintest::CountColour;
 

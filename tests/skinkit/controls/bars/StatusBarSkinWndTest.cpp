@@ -12,7 +12,6 @@
 
 using skintest::HostWindow;
 using skintest::WindowPixel;
-
 using skintest::CountColour;
 
 namespace {

@@ -15,7 +15,6 @@
 
 using skintest::HostWindow;
 using skintest::WindowPixel;
-
 using skintest::SkinControl;
 
 namespace {

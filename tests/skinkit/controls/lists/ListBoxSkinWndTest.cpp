@@ -13,7 +13,6 @@
 #include <string>
 
 using skintest::HostWindow;
-
 using skintest::SkinControl;
 
 namespace {

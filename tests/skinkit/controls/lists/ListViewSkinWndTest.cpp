@@ -19,7 +19,6 @@
 using skintest::HostWindow;
 using skintest::PumpFor;
 using skintest::WindowPixel;
-
 using skintest::SkinControl;
 
 namespace {

@@ -16,7 +16,6 @@
 using skintest::HostWindow;
 using skintest::PumpFor;
 using skintest::WindowPixel;
-
 using skintest::SkinControl;
 
 namespace {

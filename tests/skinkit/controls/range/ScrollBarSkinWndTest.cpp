@@ -13,7 +13,6 @@
 using skintest::PumpFor;
 using skintest::ScrollTestWindow;
 using skintest::WindowPixel;
-
 using skintest::SkinControl;
 
 namespace {
