@@ -44,11 +44,6 @@ bool CaptionPartWnd::IsShown() const
 
 void CaptionPartWnd::Draw(HDC hdc)
 {
-    if (m_pOwner && m_pOwner->GetSafeHwnd())
-    {
-        const RECT size = m_pOwner->GetWindowSizeRect();
-        Layout(size.left, size.top, size.right, size.bottom);
-    }
     if (IsShown())
         DrawPart(hdc);
 }

@@ -14,7 +14,7 @@ class CaptionPartWnd : public SkinPart
 public:
     CaptionPartWnd(const RECT& rect, SkinWnd* pOwner, SkinObject* pObject);
 
-    // Laid out for the owner's current size, then drawn when its show condition holds.
+    // Drawn in its last layout when its show condition holds.
     void Draw(HDC hdc) override;
     SkinObject* GetTooltipObject() override;
 

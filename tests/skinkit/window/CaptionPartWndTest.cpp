@@ -122,6 +122,17 @@ TEST_F(CaptionParts, OnePartPerChildObjectAndAHitTableThatFollowsTheFrame)
     EXPECT_EQ("close", HitAt(480, 15)) << "the close button keeps its distance to the right edge";
 }
 
+TEST_F(CaptionParts, DrawingTheCaptionPartsLaysThemOutForTheWindowsSize)
+{
+    LayoutAll();
+    SetWindowPos(host.Handle(), nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ("close", HitAt(380, 15)) << "not laid out again yet";
+    skintest::DibCanvas canvas(500, 300, RGB(250, 250, 250));
+    owner->DrawCaptionParts(canvas.Dc());
+    EXPECT_EQ("close", HitAt(480, 15)) << "laid out for the new width while drawn";
+    EXPECT_EQ("", HitAt(380, 15));
+}
+
 TEST_F(CaptionParts, ACloseButtonStopsAnsweringOnceTheFrameLosesItsSystemMenu)
 {
     LayoutAll();
