@@ -97,6 +97,7 @@ private:
     COLORREF m_transparentColour;
     BOOL m_bUseTransparentColour;
     UINT_PTR m_timer;
+    HWND m_timerWindow;  // the window the hover timer runs on
     CaptionButtonState m_state;
     int m_look;  // the look Draw shows
 };

@@ -177,6 +177,20 @@ TEST_F(CaptionParts, AToggleButtonPostsItsCommandAndSwitchesItsLook)
     EXPECT_EQ(4321u, commands[0].wParam);
 }
 
+// The hover timer runs on the frame's window with the button as its id: once the frame is
+// detached and its parts deleted, no tick may reach the deleted button.
+TEST_F(CaptionParts, DetachingTheFrameStopsAHoveredButtonsTimer)
+{
+    LayoutAll();
+    CaptionPartWnd* button = Part(close);
+    const RECT r = button->GetRect();
+    button->OnMouseMove(r.left + 5, r.top + 5);
+    const UINT_PTR timerId = reinterpret_cast<UINT_PTR>(button);
+    GetSkinManager().DetachWindow(host.Handle(), 0);
+    const bool stillRunning = KillTimer(host.Handle(), timerId) != FALSE;
+    EXPECT_FALSE(stillRunning) << "the hover timer outlived its button";
+}
+
 TEST_F(CaptionParts, AnOwnerDrawnStaticAsksItsOwnerOrDrawsOD)
 {
     title->m_contentKind = 11;
