@@ -120,7 +120,6 @@ protected:
     COLORREF m_crAverage;
     CFont m_fontFrame;
     HICON m_hIconSmall;
-    CBitmap m_bmpBackground;
     CSize m_sizeBackground;
     CDC m_dcBackground;
     CBitmap m_bmpFaded;

@@ -14,6 +14,15 @@ namespace {
 const char kTitle[] = "Vantoro Configuration Conversion Tool";
 const UINT kTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_WORD_ELLIPSIS;
 
+// The rectangle's one-pixel edge line in the colour.
+void FillFrame(CDC* pDC, const CRect& rc, COLORREF colour)
+{
+    pDC->FillSolidRect(rc.left, rc.top, rc.Width(), 1, colour);
+    pDC->FillSolidRect(rc.left, rc.bottom - 1, rc.Width(), 1, colour);
+    pDC->FillSolidRect(rc.left, rc.top, 1, rc.Height(), colour);
+    pDC->FillSolidRect(rc.right - 1, rc.top, 1, rc.Height(), colour);
+}
+
 } // namespace
 
 void CDlgBase::OnPaint()
@@ -67,20 +76,32 @@ void CDlgBase::DrawFrame(CDC* pDC, const CRect& rcClient)
 {
     const int w = rcClient.Width();
     const int h = rcClient.Height();
-    pDC->FillSolidRect(&rcClient, RGB(255, 255, 255));
-    pDC->BitBlt(0, 0, std::min(w, static_cast<int>(m_sizeBackground.cx)),
-                std::min(h, static_cast<int>(m_sizeBackground.cy)), &m_dcBackground, 0, 0, SRCCOPY);
+    const int cxPicture = std::min(w, static_cast<int>(m_sizeBackground.cx));
+    const int cyPicture = std::min(h, static_cast<int>(m_sizeBackground.cy));
+    // White shows only where the background does not reach.
+    const bool bCovered = m_bmpFaded.m_hObject && rcClient.left >= 0 && rcClient.top >= 0 &&
+                          rcClient.right <= cxPicture && rcClient.bottom <= cyPicture;
+    if (!bCovered)
+        pDC->FillSolidRect(&rcClient, RGB(255, 255, 255));
+    pDC->BitBlt(0, 0, cxPicture, cyPicture, &m_dcBackground, 0, 0, SRCCOPY);
     DrawControls(pDC, rcClient);
     if (IsZoomed())
         return;
 
-    // The border: half black on the outer pixel line, half white on the inner one.
+    // The border: half black on the outer pixel line, half white on the inner one, blended
+    // from a scratch picture of the client size that is black with white inside. Only its two
+    // outer pixel lines are ever read, so only those are filled.
     CDC scratchDC;
     CBitmap scratch;
     if (scratchDC.CreateCompatibleDC(pDC) && scratch.CreateCompatibleBitmap(pDC, w, h)) {
         HGDIOBJ hOld = scratchDC.SelectObject(&scratch);
-        scratchDC.FillSolidRect(&rcClient, RGB(0, 0, 0));
-        scratchDC.FillSolidRect(1, 1, w - 2, h - 2, RGB(255, 255, 255));
+        if (w > 4 && h > 4) {
+            FillFrame(&scratchDC, CRect(0, 0, w, h), RGB(0, 0, 0));
+            FillFrame(&scratchDC, CRect(1, 1, w - 1, h - 1), RGB(255, 255, 255));
+        } else {
+            scratchDC.FillSolidRect(&rcClient, RGB(0, 0, 0));
+            scratchDC.FillSolidRect(1, 1, w - 2, h - 2, RGB(255, 255, 255));
+        }
         pDC->AlphaBlend(0, 0, 2, h, &scratchDC, 0, 0, 2, h, 128);
         pDC->AlphaBlend(2, 0, w - 2, 2, &scratchDC, 2, 0, w - 2, 2, 128);
         pDC->AlphaBlend(w - 2, 0, 2, h, &scratchDC, w - 2, 0, 2, h, 128);

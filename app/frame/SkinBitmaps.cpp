@@ -1,0 +1,76 @@
+#include "SkinBitmaps.h"
+
+#include "Module.h"
+
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace {
+
+std::mutex s_mutex;
+
+std::map<std::pair<HINSTANCE, UINT>, HBITMAP>& Loaded()
+{
+    static auto* map = new std::map<std::pair<HINSTANCE, UINT>, HBITMAP>;
+    return *map;
+}
+
+std::map<std::tuple<HBITMAP, int, int>, HBITMAP>& Stretched()
+{
+    static auto* map = new std::map<std::tuple<HBITMAP, int, int>, HBITMAP>;
+    return *map;
+}
+
+HBITMAP StretchOnce(HBITMAP hBitmap, int cx, int cy)
+{
+    BITMAP info = {};
+    if (!GetObjectA(hBitmap, sizeof info, &info))
+        return nullptr;
+    HDC hScreen = GetDC(nullptr);
+    HBITMAP hStretched = CreateCompatibleBitmap(hScreen, cx, cy);
+    HDC hTarget = CreateCompatibleDC(hScreen);
+    HDC hSource = CreateCompatibleDC(hScreen);
+    ReleaseDC(nullptr, hScreen);
+    if (hStretched && hTarget && hSource) {
+        HGDIOBJ hOldTarget = SelectObject(hTarget, hStretched);
+        HGDIOBJ hOldSource = SelectObject(hSource, hBitmap);
+        SetStretchBltMode(hTarget, HALFTONE);
+        SetBrushOrgEx(hTarget, 0, 0, nullptr);
+        StretchBlt(hTarget, 0, 0, cx, cy, hSource, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+        SelectObject(hSource, hOldSource);
+        SelectObject(hTarget, hOldTarget);
+    }
+    if (hSource)
+        DeleteDC(hSource);
+    if (hTarget)
+        DeleteDC(hTarget);
+    return hStretched;
+}
+
+} // namespace
+
+HBITMAP SharedSkinBitmap(UINT nID)
+{
+    if (nID == 0)
+        return nullptr;
+    HINSTANCE hInstance = AfxGetResourceHandle();
+    std::lock_guard<std::mutex> lock(s_mutex);
+    auto it = Loaded().find({hInstance, nID});
+    if (it == Loaded().end()) {
+        HBITMAP hBitmap = LoadBitmapA(hInstance, MAKEINTRESOURCEA(nID));
+        it = Loaded().emplace(std::make_pair(hInstance, nID), hBitmap).first;
+    }
+    return it->second;
+}
+
+HBITMAP SharedStretchedBitmap(HBITMAP hBitmap, int cx, int cy)
+{
+    if (!hBitmap || cx <= 0 || cy <= 0)
+        return nullptr;
+    std::lock_guard<std::mutex> lock(s_mutex);
+    auto it = Stretched().find({hBitmap, cx, cy});
+    if (it == Stretched().end())
+        it = Stretched().emplace(std::make_tuple(hBitmap, cx, cy), StretchOnce(hBitmap, cx, cy)).first;
+    return it->second;
+}
