@@ -42,7 +42,7 @@ const int kFrameHeight = 540;
 CDlgBase::CDlgBase(UINT nIDTemplate, CWnd* pOwner)
     : CDialog(nIDTemplate, pOwner), m_sizeFrame(kFrameWidth, kFrameHeight),
       m_crAverage(0xEFE2BA), m_hIconSmall(nullptr), m_sizeBackground(100, 100),
-      m_hOldBackground(nullptr), m_nVerticalMargin(3), m_nHorizontalMargin(3), m_nFadeWidth(100),
+      m_hdcBackground(nullptr), m_nVerticalMargin(3), m_nHorizontalMargin(3), m_nFadeWidth(100),
       m_bLayered(FALSE), m_bTracking(false), m_bPressed(false), m_rcPressed(-1, -1, -1, -1),
       m_bCaptured(false), m_ptMouse(-1, -1), m_pHover(nullptr)
 {
@@ -53,9 +53,6 @@ CDlgBase::~CDlgBase()
 {
     if (m_hIconSmall)
         DestroyIcon(m_hIconSmall);
-    if (m_dcBackground.m_hDC && m_hOldBackground)
-        m_dcBackground.SelectObject(m_hOldBackground);
-    m_bmpFaded.DeleteObject();
     m_fontFrame.DeleteObject();
     for (ControlBase* pControl : m_controls)
         delete pControl;
@@ -73,31 +70,18 @@ int CDlgBase::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return CDialog::OnCreate(lpCreateStruct);
 }
 
-// Bitmap 140 faded out to its average colour (see FadedBackground.cpp), made once per process:
-// here only copied into the frame's own memory DC. A missing picture leaves the background size
-// and the average colour as they are, and the background of that size all average colour.
+// Bitmap 140 faded out to its average colour (see FadedBackground.cpp), made once per process
+// and shared by every frame. A missing picture leaves the background size and the average colour
+// as they are, and the background of that size all average colour.
 void CDlgBase::BuildBackground()
 {
     CClientDC dcWindow(this);
     const FadedBackground* pFaded = GetFadedBackground(dcWindow, IDB_BACKGROUND, m_nFadeWidth);
-    const bool bPixels = pFaded && !pFaded->pixels.empty();
     if (pFaded)
         m_sizeBackground = CSize(pFaded->nWidth, pFaded->nHeight);
-    if (bPixels)
+    m_hdcBackground = pFaded ? pFaded->hDC : nullptr;
+    if (m_hdcBackground)
         m_crAverage = pFaded->crAverage;
-    const int W = m_sizeBackground.cx;
-    const int H = m_sizeBackground.cy;
-    if (!m_dcBackground.CreateCompatibleDC(&dcWindow) ||
-        !m_bmpFaded.CreateCompatibleBitmap(&dcWindow, W, H))
-        return;
-    if (bPixels) {
-        const BITMAPINFO info = TopDown32(W, H);
-        SetDIBits(dcWindow, m_bmpFaded, 0, static_cast<UINT>(H), pFaded->pixels.data(), &info,
-                  DIB_RGB_COLORS);
-    }
-    m_hOldBackground = m_dcBackground.SelectObject(&m_bmpFaded);
-    if (!bPixels)
-        m_dcBackground.FillSolidRect(0, 0, W, H, m_crAverage);
 }
 
 BOOL CDlgBase::OnInitDialog()

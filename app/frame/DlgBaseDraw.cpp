@@ -79,11 +79,13 @@ void CDlgBase::DrawFrame(CDC* pDC, const CRect& rcClient)
     const int cxPicture = std::min(w, static_cast<int>(m_sizeBackground.cx));
     const int cyPicture = std::min(h, static_cast<int>(m_sizeBackground.cy));
     // White shows only where the background does not reach.
-    const bool bCovered = m_bmpFaded.m_hObject && rcClient.left >= 0 && rcClient.top >= 0 &&
-                          rcClient.right <= cxPicture && rcClient.bottom <= cyPicture;
-    if (!bCovered)
+    if (rcClient.left < 0 || rcClient.top < 0 || rcClient.right > cxPicture ||
+        rcClient.bottom > cyPicture)
         pDC->FillSolidRect(&rcClient, RGB(255, 255, 255));
-    pDC->BitBlt(0, 0, cxPicture, cyPicture, &m_dcBackground, 0, 0, SRCCOPY);
+    if (m_hdcBackground)
+        ::BitBlt(pDC->m_hDC, 0, 0, cxPicture, cyPicture, m_hdcBackground, 0, 0, SRCCOPY);
+    else
+        pDC->FillSolidRect(0, 0, cxPicture, cyPicture, m_crAverage);
     DrawControls(pDC, rcClient);
     if (IsZoomed())
         return;

@@ -2,13 +2,30 @@
 
 #include "Module.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <tuple>
+#include <vector>
 
 namespace {
+
+using Key = std::tuple<HINSTANCE, UINT, int>;
+
+BITMAPINFO TopDown32(int nWidth, int nHeight)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = nWidth;
+    info.bmiHeader.biHeight = -nHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
 
 // One pixel of a 32-bit picture, 0x00RRGGBB.
 uint32_t BlendPixel(uint32_t src, uint32_t dst, int alpha)
@@ -25,10 +42,13 @@ uint32_t BlendPixel(uint32_t src, uint32_t dst, int alpha)
 // The picture as it is up to (W - n, H - n); right of it each column fades into the average
 // colour, below it the average colour alone, and in the corner square each pixel fades by its
 // distance from the square's top-left corner, all with the arithmetic of a constant-alpha blend.
-std::vector<uint32_t> Fade(const std::vector<uint32_t>& picture, int W, int H, int n, uint32_t average)
+std::vector<uint32_t> Fade(const std::vector<uint32_t>& picture, int W, int H, int n,
+                           uint32_t average)
 {
     std::vector<uint32_t> faded(picture.size(), average);
-    auto at = [W](int x, int y) { return static_cast<size_t>(y) * static_cast<size_t>(W) + static_cast<size_t>(x); };
+    auto at = [W](int x, int y) {
+        return static_cast<size_t>(y) * static_cast<size_t>(W) + static_cast<size_t>(x);
+    };
     for (int y = 0; y < H - n; ++y) {
         for (int x = 0; x < W - n; ++x)
             faded[at(x, y)] = picture[at(x, y)];
@@ -52,6 +72,26 @@ std::vector<uint32_t> Fade(const std::vector<uint32_t>& picture, int W, int H, i
     return faded;
 }
 
+// The faded pixels in a bitmap of the window's format, selected into a memory DC; null when
+// either can't be made.
+HDC MakeFadedDC(HDC hDC, const std::vector<uint32_t>& faded, int W, int H)
+{
+    const BITMAPINFO format = TopDown32(W, H);
+    HBITMAP hFaded = CreateCompatibleBitmap(hDC, W, H);
+    HDC hMemory = CreateCompatibleDC(hDC);
+    if (hFaded && hMemory &&
+        SetDIBits(hDC, hFaded, 0, static_cast<UINT>(H), faded.data(), &format,
+                  DIB_RGB_COLORS) == H) {
+        SelectObject(hMemory, hFaded);
+        return hMemory;
+    }
+    if (hMemory)
+        DeleteDC(hMemory);
+    if (hFaded)
+        DeleteObject(hFaded);
+    return nullptr;
+}
+
 std::unique_ptr<FadedBackground> Make(HDC hDC, HINSTANCE hInstance, UINT nID, int n)
 {
     HBITMAP hPicture = LoadBitmapA(hInstance, MAKEINTRESOURCEA(nID));
@@ -59,13 +99,14 @@ std::unique_ptr<FadedBackground> Make(HDC hDC, HINSTANCE hInstance, UINT nID, in
         return nullptr;
     BITMAP info = {};
     GetObjectA(hPicture, sizeof info, &info);
-    std::unique_ptr<FadedBackground> background(new FadedBackground{info.bmWidth, info.bmHeight, {}, 0});
     const int W = info.bmWidth;
     const int H = info.bmHeight;
+    std::unique_ptr<FadedBackground> background(new FadedBackground{W, H, nullptr, 0});
     BITMAPINFO format = TopDown32(W, H);
     std::vector<uint32_t> picture(static_cast<size_t>(W) * static_cast<size_t>(H), 0);
     const bool bRead = W > 0 && H > 0 &&
-        GetDIBits(hDC, hPicture, 0, static_cast<UINT>(H), picture.data(), &format, DIB_RGB_COLORS) == H;
+        GetDIBits(hDC, hPicture, 0, static_cast<UINT>(H), picture.data(), &format,
+                  DIB_RGB_COLORS) == H;
     DeleteObject(hPicture);
     if (!bRead)
         return background;
@@ -77,33 +118,24 @@ std::unique_ptr<FadedBackground> Make(HDC hDC, HINSTANCE hInstance, UINT nID, in
         blue += pixel & 0xFF;
     }
     const uint64_t count = picture.size();
-    background->crAverage = RGB(red / count, green / count, blue / count);
-    const uint32_t average = static_cast<uint32_t>((red / count) << 16 | (green / count) << 8 | (blue / count));
-    background->pixels = Fade(picture, W, H, n, average);
+    red /= count;
+    green /= count;
+    blue /= count;
+    const uint32_t average = static_cast<uint32_t>(red << 16 | green << 8 | blue);
+    background->hDC = MakeFadedDC(hDC, Fade(picture, W, H, n, average), W, H);
+    background->crAverage = RGB(red, green, blue);
     return background;
 }
 
 } // namespace
 
-BITMAPINFO TopDown32(int nWidth, int nHeight)
-{
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = nWidth;
-    info.bmiHeader.biHeight = -nHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
-}
-
 const FadedBackground* GetFadedBackground(HDC hDC, UINT nID, int nFadeWidth)
 {
     static std::mutex mutex;
-    static auto* made = new std::map<std::tuple<HINSTANCE, UINT, int>, std::unique_ptr<FadedBackground>>;
+    static auto* made = new std::map<Key, std::unique_ptr<FadedBackground>>;
     HINSTANCE hInstance = AfxGetResourceHandle();
     std::lock_guard<std::mutex> lock(mutex);
-    const auto key = std::make_tuple(hInstance, nID, nFadeWidth);
+    const Key key(hInstance, nID, nFadeWidth);
     auto it = made->find(key);
     if (it == made->end())
         it = made->emplace(key, Make(hDC, hInstance, nID, nFadeWidth)).first;

@@ -16,13 +16,15 @@ std::map<std::pair<HINSTANCE, UINT>, HBITMAP>& Loaded()
     return *map;
 }
 
-std::map<std::tuple<HBITMAP, int, int>, HBITMAP>& Stretched()
+std::map<std::tuple<HBITMAP, int, int>, HDC>& Stretched()
 {
-    static auto* map = new std::map<std::tuple<HBITMAP, int, int>, HBITMAP>;
+    static auto* map = new std::map<std::tuple<HBITMAP, int, int>, HDC>;
     return *map;
 }
 
-HBITMAP StretchOnce(HBITMAP hBitmap, int cx, int cy)
+// The stretched copy stays selected into its DC for good: making and freeing a DC for every
+// copy would cost more than the copy.
+HDC StretchOnce(HBITMAP hBitmap, int cx, int cy)
 {
     BITMAP info = {};
     if (!GetObjectA(hBitmap, sizeof info, &info))
@@ -32,20 +34,23 @@ HBITMAP StretchOnce(HBITMAP hBitmap, int cx, int cy)
     HDC hTarget = CreateCompatibleDC(hScreen);
     HDC hSource = CreateCompatibleDC(hScreen);
     ReleaseDC(nullptr, hScreen);
-    if (hStretched && hTarget && hSource) {
-        HGDIOBJ hOldTarget = SelectObject(hTarget, hStretched);
+    if (hSource && hTarget && hStretched) {
+        SelectObject(hTarget, hStretched);
         HGDIOBJ hOldSource = SelectObject(hSource, hBitmap);
         SetStretchBltMode(hTarget, HALFTONE);
         SetBrushOrgEx(hTarget, 0, 0, nullptr);
         StretchBlt(hTarget, 0, 0, cx, cy, hSource, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
         SelectObject(hSource, hOldSource);
-        SelectObject(hTarget, hOldTarget);
+        DeleteDC(hSource);
+        return hTarget;
     }
     if (hSource)
         DeleteDC(hSource);
     if (hTarget)
         DeleteDC(hTarget);
-    return hStretched;
+    if (hStretched)
+        DeleteObject(hStretched);
+    return nullptr;
 }
 
 } // namespace
@@ -64,13 +69,14 @@ HBITMAP SharedSkinBitmap(UINT nID)
     return it->second;
 }
 
-HBITMAP SharedStretchedBitmap(HBITMAP hBitmap, int cx, int cy)
+HDC SharedStretchedBitmap(HBITMAP hBitmap, int cx, int cy)
 {
     if (!hBitmap || cx <= 0 || cy <= 0)
         return nullptr;
     std::lock_guard<std::mutex> lock(s_mutex);
     auto it = Stretched().find({hBitmap, cx, cy});
     if (it == Stretched().end())
-        it = Stretched().emplace(std::make_tuple(hBitmap, cx, cy), StretchOnce(hBitmap, cx, cy)).first;
+        it = Stretched().emplace(std::make_tuple(hBitmap, cx, cy), StretchOnce(hBitmap, cx, cy))
+                 .first;
     return it->second;
 }

@@ -1,8 +1,8 @@
 // The skin's resource bitmaps, shared by every skinned window of the process. The frame's
 // controls and the bitmap combo boxes draw the same few pictures on every paint; loading one,
 // or stretching it with halftone, costs more than all the rest of a control's drawing. So each
-// is loaded once, and stretched once for each size it is drawn at. The bitmaps live as long as
-// the process: callers never delete them.
+// is loaded once, and stretched once for each size it is drawn at. The bitmaps and their device
+// contexts live as long as the process: callers never delete or change them.
 #pragma once
 
 #include <windows.h>
@@ -11,8 +11,8 @@
 // missing bitmap.
 HBITMAP SharedSkinBitmap(UINT nID);
 
-// A bitmap of SharedSkinBitmap stretched whole to cx x cy, pixel for pixel as StretchBlt
-// draws it with HALFTONE (a screen-compatible bitmap), made on the first use of that size; null
-// for a null bitmap or an empty or mirrored size. (Shared bitmaps are never deleted, so a
-// handle never comes back for another picture.)
-HBITMAP SharedStretchedBitmap(HBITMAP hBitmap, int cx, int cy);
+// A memory DC holding a bitmap of SharedSkinBitmap stretched whole to cx x cy, pixel for pixel
+// as StretchBlt draws it with HALFTONE (a screen-compatible bitmap), made on the first use of
+// that size; null for a null bitmap or an empty or mirrored size. Only to copy from. (Shared
+// bitmaps are never deleted, so a handle never comes back for another picture.)
+HDC SharedStretchedBitmap(HBITMAP hBitmap, int cx, int cy);

@@ -30,20 +30,19 @@ void StretchSkinBitmap(CDC* pDC, HBITMAP hBitmap, const RECT& rect)
         return;
     const int cx = rect.right - rect.left;
     const int cy = rect.bottom - rect.top;
-    CDC memDC;
-    if (!memDC.CreateCompatibleDC(pDC))
-        return;
-    if (HBITMAP hStretched = SharedStretchedBitmap(hBitmap, cx, cy)) {
-        HGDIOBJ hOld = memDC.SelectObject(hStretched);
-        pDC->BitBlt(rect.left, rect.top, cx, cy, &memDC, 0, 0, SRCCOPY);
-        memDC.SelectObject(hOld);
+    if (HDC hStretched = SharedStretchedBitmap(hBitmap, cx, cy)) {
+        ::BitBlt(pDC->m_hDC, rect.left, rect.top, cx, cy, hStretched, 0, 0, SRCCOPY);
         return;
     }
     // An empty or mirrored rectangle: stretched as it comes.
+    CDC memDC;
+    if (!memDC.CreateCompatibleDC(pDC))
+        return;
     HGDIOBJ hOld = memDC.SelectObject(hBitmap);
     const int nOldMode = pDC->SetStretchBltMode(HALFTONE);
     pDC->SetBrushOrg(0, 0);
-    pDC->StretchBlt(rect.left, rect.top, cx, cy, &memDC, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+    pDC->StretchBlt(rect.left, rect.top, cx, cy, &memDC, 0, 0, info.bmWidth, info.bmHeight,
+                    SRCCOPY);
     pDC->SetStretchBltMode(nOldMode);
     memDC.SelectObject(hOld);
 }
