@@ -5,7 +5,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${BUILD_DIR:-$top/build}"
-default_programs=(engine_bench frame_bench)
+default_programs=(engine_bench frame_bench dialog_bench)
 programs=("$@")
 [ ${#programs[@]} -gt 0 ] || programs=("${default_programs[@]}")
 

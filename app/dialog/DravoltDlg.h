@@ -62,6 +62,24 @@ public:
     // kept data rows becomes the file count.
     void LoadWorksheet(const std::string& path);
 
+    // The range from the two texts: count 0 unless both have 12 characters and the same first
+    // six; else the ends' last six digits as numbers, lower first.
+    void ComputeMacRange();
+    // m_lstMac = the listed addresses the range doesn't cover; m_nListCount its size.
+    void CleanMacList();
+
+    // Makes the path end in "\Deploy_Generation\"; an empty path stays empty.
+    static void NormalizeDestPath(std::string& path);
+    // Normalises m_strDestPath and creates the folder (one level) when it doesn't exist,
+    // recording it in "dravolt_config.txt" then.
+    void PrepareDestination();
+    // Writes "dst_filePath = " and dest into "dravolt_config.txt" beside the program; false when
+    // the file can't be opened.
+    static bool SaveConfigFile(const std::string& dest);
+    // The members into the engine's settings, and back after a job.
+    void StoreSettings();
+    void LoadSettings();
+
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
@@ -87,6 +105,25 @@ protected:
     void OnBnClickedClear() override;
     void OnBnClickedTest();
     void OnEnChangeFileName();
+    // Also called by the frame's skin button "Create cfg" (code 11).
+    void OnBnClickedCreateCfg() override;
+
+    // Checks as the user types (DravoltDlgInput.cpp).
+    void OnEnChangeAesKey();
+    void OnEnChangeMacStart();
+    void OnEnChangeMacEnd();
+    void OnEnChangeListing();
+    // Either end of the range changed: its text keeps only hexadecimal digits, the counts follow.
+    void OnRangeEndChanged(std::string& strEnd);
+    // Same first six characters as the range and a number inside it.
+    bool IsInsideRange(const std::string& strMac) const;
+
+    // A refused request: the plain box with the message, then the focus to the control.
+    void RefuseRequest(const char* pszMessage, int nFocusID);
+    void FocusItem(int nID);
+    // Calls copy(member, field) for each member and its field of the settings record.
+    template <typename Copy>
+    void PairSettings(AutoPSettings& settings, Copy copy);
 
     // Empties the listing edit as typing would: the edit notifies its change.
     void EmptyListing();

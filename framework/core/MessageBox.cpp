@@ -16,11 +16,17 @@ AfxMessageBoxShow& CurrentShow()
 
 int AfxMessageBox(LPCSTR lpszText, UINT nType)
 {
-    HWND hOwner = GetActiveWindow();
+    return AfxShowMessageBox(GetActiveWindow(), lpszText, nullptr, nType);
+}
+
+int AfxShowMessageBox(HWND hOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)
+{
+    if (!lpszCaption)
+        lpszCaption = AfxGetAppName();
     const AfxMessageBoxShow& show = CurrentShow();
     if (show)
-        return show(hOwner, lpszText, AfxGetAppName(), nType);
-    return MessageBoxA(hOwner, lpszText, AfxGetAppName(), nType);
+        return show(hOwner, lpszText, lpszCaption, nType);
+    return MessageBoxA(hOwner, lpszText, lpszCaption, nType);
 }
 
 AfxMessageBoxShow AfxSetMessageBoxShow(AfxMessageBoxShow show)

@@ -10,6 +10,10 @@
 // pressed button's id.
 int AfxMessageBox(LPCSTR lpszText, UINT nType = MB_OK);
 
+// A box owned by the given window, with the caption (the application's name when null); shown
+// through the same seam as AfxMessageBox.
+int AfxShowMessageBox(HWND hOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType);
+
 // What shows the box: MessageBoxA unless replaced. Tests answer boxes through this seam.
 using AfxMessageBoxShow = std::function<int(HWND hOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)>;
 

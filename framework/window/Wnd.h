@@ -65,6 +65,9 @@ public:
     BOOL ShowWindow(int nCmdShow);
     // Gives the window the keyboard focus; returns the window that had it (null if none).
     CWnd* SetFocus();
+    // A message box owned by this window (AfxShowMessageBox): the caption null gives the
+    // application's name.
+    int MessageBox(LPCSTR lpszText, LPCSTR lpszCaption = nullptr, UINT nType = MB_OK);
     void UpdateWindow();
     BOOL RedrawWindow(const RECT* lpRectUpdate = nullptr, HRGN hrgnUpdate = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);

@@ -2,6 +2,7 @@
 #include "Wnd.h"
 
 #include "CString.h"
+#include "MessageBox.h"
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -81,4 +82,9 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 CMenu CWnd::GetSystemMenu(BOOL bRevert) const
 {
     return CMenu(m_hWnd ? ::GetSystemMenu(m_hWnd, bRevert) : nullptr);
+}
+
+int CWnd::MessageBox(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)
+{
+    return AfxShowMessageBox(m_hWnd, lpszText, lpszCaption, nType);
 }

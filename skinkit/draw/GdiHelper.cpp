@@ -56,6 +56,12 @@ HBITMAP CreateDib32(int width, int height, uint32_t** bits)
     return hDib;
 }
 
+// A COLORREF (red in the low byte) as a DIB pixel value (blue in the low byte).
+uint32_t PixelOf(COLORREF colour)
+{
+    return (uint32_t(GetRValue(colour)) << 16) | (uint32_t(GetGValue(colour)) << 8) | GetBValue(colour);
+}
+
 uint32_t ComposeBytes(uint32_t high, int b0, int b1, int b2)
 {
     return (high & 0xFF000000u) | uint32_t(b0) | (uint32_t(b1) << 8) | (uint32_t(b2) << 16);
@@ -340,10 +346,11 @@ HBITMAP GdiHelper::ApplyColorEffects(HBITMAP hBitmap, int width, int height, int
         BitBlt(dst.get(), 0, 0, width, height, src.get(), 0, 0, SRCCOPY);
     }
     GdiFlush();
+    const uint32_t maskPixel = PixelOf(maskColour), fillPixel = PixelOf(fillColour);
     const size_t count = size_t(width) * size_t(height);
     for (size_t i = 0; i < count; ++i) {
         uint32_t p = bits[i];
-        if (useMask && (p & 0x00FFFFFFu) == maskColour) {
+        if (useMask && (p & 0x00FFFFFFu) == maskPixel) {
             p = 0;
         } else {
             if (flags & FlagGray)
@@ -353,7 +360,7 @@ HBITMAP GdiHelper::ApplyColorEffects(HBITMAP hBitmap, int width, int height, int
             if (flags & FlagLighter)
                 p = Lighten(p, 0.25);
             if (flags & FlagFill)
-                p = fillColour;
+                p = fillPixel;
         }
         if (flags & FlagInvert)
             p = Invert(p);

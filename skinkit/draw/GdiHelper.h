@@ -55,7 +55,7 @@ public:
                          int width);
 
     // A new 32-bit DIB section of width x height holding the bitmap with the effects applied
-    // to each pixel; null when it can't be made.
+    // to each pixel; null when it can't be made. The mask and fill colours are COLORREFs.
     static HBITMAP ApplyColorEffects(HBITMAP hBitmap, int width, int height, int flags,
                                      bool useMask, COLORREF maskColour, COLORREF fillColour);
 

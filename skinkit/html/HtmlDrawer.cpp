@@ -3,6 +3,7 @@
 #include "html/HtmlText.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace htmltext;
 
@@ -11,8 +12,8 @@ HtmlDrawer::HtmlDrawer()
       m_hHandCursor(nullptr), m_hOldFont(nullptr), m_oldBkMode(0), m_oldTextColor(0),
       m_oldBkColor(0), m_linkCounter(-1), m_hoverLink(-2), m_newlineMode(1), m_shadowKind(0),
       m_shadowX(0), m_shadowY(0), m_shadowBlurX(0), m_shadowBlurY(0), m_shadowDarkness(0),
-      m_shadowColor(0), m_tm(), m_baseFont(), m_hFont(nullptr), m_layout(), m_x(0), m_y(0),
-      m_widest(0), m_lineIndex(0), m_tableCounter(-1)
+      m_shadowColor(0), m_tm(), m_baseFont(), m_hFont(nullptr), m_hFontLogFont(), m_layout(), m_x(0), m_y(0),
+      m_widest(0), m_lineIndex(0), m_tableCounter(-1), m_gridPositions(0)
 {
     m_baseFont.lfHeight = 12;
     m_baseFont.lfWeight = 400;
@@ -55,6 +56,7 @@ SIZE HtmlDrawer::Render(HDC hDC, const std::string& text, const RECT& rect, bool
         m_lines.clear();
         m_tables.clear();
         m_cellRows.clear();
+        m_gridPositions = 0;
     }
     m_tableCounter = -1;
     m_linkCounter = -1;
@@ -112,17 +114,22 @@ void HtmlDrawer::SelectStyleFont(HDC hDC)
     lf.lfUnderline = BYTE(m_style.underline != 0);
     lf.lfStrikeOut = BYTE(m_style.strikeOut != 0);
     lstrcpynA(lf.lfFaceName, m_style.face.c_str(), LF_FACESIZE);
-    HFONT hFont = CreateFontIndirectA(&lf);
-    if (hFont) {
-        SelectObject(hDC, hFont);
-        if (m_hFont)
-            DeleteObject(m_hFont);
-        m_hFont = hFont;
+    // Most tags leave the font as it is: the one selected is kept, with its metrics. Making
+    // it again and reading its metrics took most of a render's time.
+    if (!m_hFont || memcmp(&lf, &m_hFontLogFont, sizeof(lf)) != 0) {
+        HFONT hFont = CreateFontIndirectA(&lf);
+        if (hFont) {
+            SelectObject(hDC, hFont);
+            if (m_hFont)
+                DeleteObject(m_hFont);
+            m_hFont = hFont;
+            m_hFontLogFont = lf;
+        }
+        GetTextMetricsA(hDC, &m_tm);
     }
     SetBkMode(hDC, m_style.bkMode);
     SetTextColor(hDC, m_style.textColor);
     SetBkColor(hDC, m_style.bkColor);
-    GetTextMetricsA(hDC, &m_tm);
 }
 
 void HtmlDrawer::SetShadow(int offsetX, int offsetY, int darkness, int kind, int blurX, int blurY)

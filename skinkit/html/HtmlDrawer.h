@@ -132,6 +132,8 @@ public:
     // Tables nested deeper than this are left out: each level recurses.
     static const int kMaxTableDepth = 16;
     // A table grid holds at most this many columns and positions; cells beyond are left out.
+    // All the tables of one text share the positions: a table past them is left out whole,
+    // or a short text of many large grids would take gigabytes.
     static const int kMaxGridColumns = 1024;
     static const int kMaxGridCells = 1 << 18;
 
@@ -235,6 +237,7 @@ private:
     TEXTMETRICA m_tm;
     LOGFONTA m_baseFont;
     HFONT m_hFont;
+    LOGFONTA m_hFontLogFont;  // what m_hFont was made from
     std::string m_styleSheetText;
     // Layout state of a render.
     RECT m_layout;
@@ -244,6 +247,7 @@ private:
     int m_widest;
     int m_lineIndex;
     int m_tableCounter;
+    int64_t m_gridPositions;  // grid positions of the tables measured in this render
     std::vector<HtmlStyle> m_styleStack;
     std::vector<HtmlHotArea> m_hotAreas;
     std::vector<HtmlLineRecord> m_lines;

@@ -226,7 +226,12 @@ SIZE HtmlDrawer::RenderTable(HDC hDC, const std::string& text, const RECT& rect,
         return none;
     const size_t table = size_t(++m_tableCounter);
     if (measuring) {
-        const SIZE grid = CountTableGrid(hDC, text);
+        SIZE grid = CountTableGrid(hDC, text);
+        const int64_t positions = int64_t(grid.cx) * grid.cy;
+        if (positions > kMaxGridCells - m_gridPositions)
+            grid.cx = grid.cy = 0;
+        else
+            m_gridPositions += positions;
         TableLayout layout;
         layout.firstRow = m_cellRows.size();
         layout.columns = grid.cx;

@@ -65,8 +65,7 @@ SkinObject* SkinWnd::ApplySkin(SkinObject* pObject)
     DeleteCaptionParts();
     if (pObject)
     {
-        // The caption buttons, areas and statics of the object's children are made by the
-        // caption parts' own classes, which frames bring along.
+        CreateCaptionParts(pObject);
         std::memset(m_spare, 0, sizeof(m_spare));
         if (m_hWnd)
             SkinChildren(m_hWnd, pObject);
@@ -137,6 +136,7 @@ WNDPROC SkinWnd::Attach(HWND hWnd)
     SkinChildren(hWnd, m_pSkinObject);
     m_pfnPrevious = reinterpret_cast<WNDPROC>(GetWindowLongA(hWnd, GWL_WNDPROC));
     SetPropA(hWnd, kObjectProperty, this);
+    UpdateCaptionButtons(static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE)));
     const WNDPROC replaced = reinterpret_cast<WNDPROC>(
         SetWindowLongA(hWnd, GWL_WNDPROC, reinterpret_cast<LONG>(&SkinWndProc)));
     if (replaced && m_pSkinObject)

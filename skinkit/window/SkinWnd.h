@@ -68,6 +68,13 @@ public:
     // A new region for one frame part.
     HRGN GetFramePartRegion(int part);
     void DrawCaptionParts(HDC hdc);
+    // Makes the caption parts of the object's children (buttons, areas, statics), in order.
+    void CreateCaptionParts(SkinObject* pObject);
+    // Enables the close, system-menu, maximise and minimise buttons by the window's style.
+    void UpdateCaptionButtons(DWORD dwStyle);
+    // Adds every caption static's shape to the window's region.
+    void AddCaptionRegions(HRGN hRegion);
+    const std::list<SkinPart*>& GetCaptionParts() const { return m_captionParts; }
 
     HWND GetSafeHwnd() const { return m_hWnd; }
     WNDPROC GetPreviousProc() const { return m_pfnPrevious; }

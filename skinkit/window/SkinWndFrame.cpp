@@ -177,6 +177,7 @@ HRGN SkinWnd::UpdateRegion()
         CombineRgn(region, region, piece, RGN_OR);
         DeleteObject(piece);
     }
+    AddCaptionRegions(region);
     return region;
 }
 

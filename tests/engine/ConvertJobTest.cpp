@@ -8,6 +8,7 @@
 
 #include "Files.h"
 #include "ModalAnswer.h"
+#include "ProgressRecorder.h"
 #include "TempDir.h"
 
 #include <commctrl.h>
@@ -34,30 +35,6 @@ std::string padded(const std::string& text)
 {
     return text + std::string((16 - text.size() % 16) % 16, ' ');
 }
-
-// Records the positions set on any progress bar of this thread while it lives.
-class ProgressRecorder
-{
-public:
-    ProgressRecorder()
-    {
-        s_positions.clear();
-        m_hook = SetWindowsHookExA(WH_CALLWNDPROC, &ProgressRecorder::Hook, nullptr, GetCurrentThreadId());
-    }
-    ~ProgressRecorder() { UnhookWindowsHookEx(m_hook); }
-    const std::vector<int>& Positions() const { return s_positions; }
-
-private:
-    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
-    {
-        const CWPSTRUCT* msg = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (code == HC_ACTION && msg->message == PBM_SETPOS) s_positions.push_back(static_cast<int>(msg->wParam));
-        return CallNextHookEx(nullptr, code, wParam, lParam);
-    }
-    static std::vector<int> s_positions;
-    HHOOK m_hook;
-};
-std::vector<int> ProgressRecorder::s_positions;
 
 // The engine with the main dialog on screen and a destination folder whose Deploy_Generation
 // folder exists.

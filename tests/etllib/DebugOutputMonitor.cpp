@@ -8,7 +8,8 @@ const DWORD monitor_buffer_size = 4096;
 
 } // namespace
 
-DebugOutputMonitor::DebugOutputMonitor()
+DebugOutputMonitor::DebugOutputMonitor(bool everyProcess)
+    : m_everyProcess(everyProcess)
 {
     InitializeCriticalSection(&m_lock);
     m_mutex = CreateMutexA(nullptr, FALSE, "DBWinMutex");
@@ -48,7 +49,7 @@ DWORD WINAPI DebugOutputMonitor::Run(LPVOID self)
         std::string line(monitor->m_view + sizeof(DWORD),
                          strnlen(monitor->m_view + sizeof(DWORD), monitor_buffer_size - sizeof(DWORD)));
         SetEvent(monitor->m_bufferReady);
-        if (pid != GetCurrentProcessId()) continue;
+        if (!monitor->m_everyProcess && pid != GetCurrentProcessId()) continue;
         EnterCriticalSection(&monitor->m_lock);
         monitor->m_text += line;
         LeaveCriticalSection(&monitor->m_lock);

@@ -10,16 +10,17 @@
 class DebugOutputMonitor
 {
 public:
-    DebugOutputMonitor();
+    // Keeps the text of this process only, or, when asked, of every process.
+    explicit DebugOutputMonitor(bool everyProcess = false);
     ~DebugOutputMonitor();
     DebugOutputMonitor(const DebugOutputMonitor&) = delete;
     DebugOutputMonitor& operator=(const DebugOutputMonitor&) = delete;
 
     // Whether the buffer and events could be created.
     bool ready() const { return m_thread != nullptr; }
-    // Waits until the text received from this process contains `needle`.
+    // Waits until the text received contains `needle`.
     bool WaitFor(const std::string& needle, DWORD timeoutMs = 5000);
-    // Everything received from this process so far.
+    // Everything received so far.
     std::string text();
 
 private:
@@ -33,6 +34,7 @@ private:
     HANDLE m_thread = nullptr;
     const char* m_view = nullptr;
     volatile LONG m_stop = 0;
+    bool m_everyProcess = false;
     CRITICAL_SECTION m_lock;
     std::string m_text;
 };

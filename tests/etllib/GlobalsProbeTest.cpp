@@ -1,6 +1,7 @@
 // The support library's process-wide objects as a program builds them at start and tears them
 // down at exit (globals_probe.exe, linked like the program), in a scratch profile folder.
 #include "CrossProcess.h"
+#include "DebugOutputMonitor.h"
 
 #include "Files.h"
 #include "TempDir.h"
@@ -112,4 +113,31 @@ TEST(GlobalsProbe, StartsAndEndsWhenAnotherProcessHoldsAMutexOrAForeignMapping)
     EXPECT_EQ(run.handlesBefore, run.handlesAfter);
     EXPECT_LT(run.milliseconds, 15000u);
     EXPECT_EQ(0, holder.Quit()) << "the holder kept its mutex";
+}
+
+// The three system objects are opened one after another at start: with each of them refused,
+// their reports come in that order.
+TEST(GlobalsProbe, TheSystemObjectsOpenInTheirOrder)
+{
+    TempDir profileFolder;
+    ScopedProfile profile(profileFolder.path().c_str());
+    testsupport::ForeignMapping foreignTrace("ipc_system_trace", 8228, 8228, 7);
+    testsupport::ForeignMapping foreignShare("ipc_system_share", 204860, 204860, 7);
+    ASSERT_TRUE(foreignTrace.ok() && foreignShare.ok());
+    ASSERT_TRUE(testsupport::WriteBytes(profileFolder.file("ipc_system_storage"), "short"));
+
+    DebugOutputMonitor monitor(true);
+    ASSERT_TRUE(monitor.ready());
+    const ProbeRun run = RunProbe();
+    EXPECT_EQ("trace=00 share=00 storage=00 socket=1 section=1", run.states);
+    ASSERT_TRUE(monitor.WaitFor("expected 3108"));
+    const std::string text = monitor.text();
+    const size_t trace = text.find("Open System Object [ipc_system_trace:8228:0007]");
+    const size_t share = text.find("Open System Object [ipc_system_share:204860:0007]");
+    const size_t storage = text.find("ipc_system_storage has 5 bytes, expected 3108");
+    ASSERT_NE(std::string::npos, trace) << text;
+    ASSERT_NE(std::string::npos, share) << text;
+    ASSERT_NE(std::string::npos, storage) << text;
+    EXPECT_LT(trace, share) << text;
+    EXPECT_LT(share, storage) << text;
 }

@@ -153,3 +153,43 @@ TEST(PlainMessageBox, TheSeamAnswersWithoutAWindow)
     EXPECT_EQ(IDRETRY, mine(nullptr, "direct", "", MB_OK));
     EXPECT_EQ(3u, calls.size());
 }
+
+TEST(WindowMessageBox, TheWindowsOwnBoxHasItsCaptionAndGoesThroughTheSeam)
+{
+    CDialog window(IDD_TEST);
+    ASSERT_TRUE(window.Create(IDD_TEST));
+    struct Call
+    {
+        HWND hOwner;
+        std::string caption;
+        UINT type;
+    };
+    std::vector<Call> calls;
+    AfxMessageBoxShow previous = AfxSetMessageBoxShow([&](HWND hOwner, LPCSTR, LPCSTR caption, UINT type) {
+        calls.push_back({hOwner, caption, type});
+        return IDOK;
+    });
+    EXPECT_EQ(IDOK, window.MessageBox("Convert Fail!", "Error", MB_ICONEXCLAMATION));
+    EXPECT_EQ(IDOK, window.MessageBox("no caption"));
+    AfxSetMessageBoxShow(previous);
+    ASSERT_EQ(2u, calls.size());
+    EXPECT_EQ(window.m_hWnd, calls[0].hOwner) << "owned by the window, active or not";
+    EXPECT_EQ("Error", calls[0].caption);
+    EXPECT_EQ(static_cast<UINT>(MB_ICONEXCLAMATION), calls[0].type);
+    EXPECT_EQ(AfxGetAppName(), calls[1].caption) << "no caption: the application's name";
+    EXPECT_EQ(static_cast<UINT>(MB_OK), calls[1].type);
+
+    // Without the seam it is the system's box, with its caption and icon.
+    BoxContents contents;
+    {
+        ModalAnswerer answer({Look([&](HWND hBox) { contents = ReadBox(hBox, "Convert succeed!"); }),
+                              PressKey(VK_RETURN)},
+                             "Succeed");
+        EXPECT_EQ(IDOK, window.MessageBox("Convert succeed!", "Succeed", MB_ICONINFORMATION));
+        EXPECT_TRUE(answer.AllStepsTaken());
+    }
+    EXPECT_TRUE(contents.hasText);
+    EXPECT_EQ(1, contents.visibleIcons);
+    EXPECT_EQ(window.m_hWnd, contents.hOwner);
+    window.DestroyWindow();
+}

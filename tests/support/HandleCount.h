@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <exception>
+
 namespace testsupport {
 
 // The handles open in this process. GetProcessHandleCount answers 0 under Wine 8: every handle
@@ -22,8 +24,10 @@ inline DWORD CountOpenHandles()
 // A process keeps a handle from its first named object, its first debugger output and its first
 // key under HKEY_CURRENT_USER on (the folder of named objects, the debugger output's mutex, the
 // user's root key), and Wine's user32 two from its first read of a mouse setting (the mouse
-// settings' keys, read when a window first tracks the mouse). Taken before a first count, they
-// are not mistaken for handles left over.
+// settings' keys, read when a window first tracks the mouse); and the C++ runtime two semaphores
+// from the first look at its per-thread exception state (the threads library makes its key lock
+// then), which a program that links the standard streams first takes when they are flushed at
+// exit. Taken before a first count, they are not mistaken for handles left over.
 inline void TakeFirstUseHandles()
 {
     UINT hoverTime = 0;
@@ -33,6 +37,8 @@ inline void TakeFirstUseHandles()
     OutputDebugStringA("counting handles\n");
     HKEY key = nullptr;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key) == ERROR_SUCCESS) RegCloseKey(key);
+    static volatile int nUncaught = std::uncaught_exceptions();
+    (void)nUncaught;
 }
 
 } // namespace testsupport

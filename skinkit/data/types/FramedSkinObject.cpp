@@ -147,6 +147,7 @@ PopupMenuSkinObject::PopupMenuSkinObject()
     std::memset(&m_itemActiveImage, 0, sizeof(m_itemActiveImage));
     std::memset(&m_itemSubmenu, 0, sizeof(m_itemSubmenu));
     std::memset(&m_itemCheckImage, 0, sizeof(m_itemCheckImage));
+    SetRectEmpty(&m_itemMargins);
     static const char* const kFrameKeys[PartCount] = {
         "FRAME.TOPLEFT", "FRAME.MIDDLETOP", "FRAME.TOPRIGHT", "FRAME.MIDDLELEFT", "FRAME.CLIENT",
         "FRAME.MIDDLERIGHT", "FRAME.BOTTOMLEFT", "FRAME.BOTTOMMIDDLE", "FRAME.BOTTOMRIGHT"};

@@ -62,6 +62,8 @@ public:
     SkinFrameImageProperty m_itemActiveImage;
     SkinImageProperty m_itemSubmenu;
     SkinImageProperty m_itemCheckImage;
+    // The items' inner margins (left, top, right, bottom): set by a host, not kept in the stream.
+    RECT m_itemMargins;
 };
 
 class TooltipSkinObject : public FramedSkinObject

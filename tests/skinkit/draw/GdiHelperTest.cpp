@@ -233,6 +233,20 @@ TEST(GdiHelper, ColourEffectsPerPixel)
     EXPECT_EQ(0xFF00FFu, DibValues(hDib).at(0) & 0xFFFFFF);
     DeleteObject(hDib);
     DeleteObject(hBitmap);
+
+    // Mask and fill colours are COLORREFs (red in the low byte), pixels have blue there: a red
+    // mask makes the red pixel transparent, not the blue one, and a red fill is red.
+    HBITMAP hRedBlue = MakeBitmap(2, 1, [&](int x, int) { return x == 0 ? kRed : kBlue; });
+    hDib = GdiHelper::ApplyColorEffects(hRedBlue, 2, 1, GdiHelper::FlagFill, true, kRed, kGreen);
+    const std::vector<uint32_t> masked = DibValues(hDib);
+    ASSERT_EQ(2u, masked.size());
+    EXPECT_EQ(0u, masked[0] & 0xFFFFFF) << "the red pixel is the mask colour";
+    EXPECT_EQ(0x00FF00u, masked[1] & 0xFFFFFF) << "the blue pixel is filled green";
+    DeleteObject(hDib);
+    hDib = GdiHelper::ApplyColorEffects(hRedBlue, 2, 1, GdiHelper::FlagFill, false, 0, kRed);
+    EXPECT_EQ(0xFF0000u, DibValues(hDib).at(1) & 0xFFFFFF) << "a red fill is red: 0xFF0000 as a pixel";
+    DeleteObject(hDib);
+    DeleteObject(hRedBlue);
 }
 
 TEST(GdiHelper, BoxSumsAndBlurMask)

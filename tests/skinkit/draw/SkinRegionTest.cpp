@@ -105,6 +105,17 @@ TEST(CreateRegionFromBitmap, ComparesColoursChannelByChannel)
             DeleteObject(region);
             DeleteObject(bitmap);
         }
+    // A 32-bit DIB section reports no masks: its pixels are in the screen's blue-low order.
+    for (COLORREF key : {RGB(255, 0, 0), RGB(0x40, 0x80, 0xC0)})
+    {
+        const std::vector<COLORREF> colours = MaskColours(key, RGB(0, 0, 255));
+        HBITMAP section = skintest::MakeBitmap32(5, 3, colours.data());
+        HRGN region = CreateRegionFromBitmap(section, key);
+        const std::string what = "32-bit DIB section, key " + std::to_string(key);
+        ExpectMask(region, what.c_str());
+        DeleteObject(region);
+        DeleteObject(section);
+    }
 }
 
 TEST(CreateRegionFromBitmap, AllKeyColourGivesAnEmptyRegion)

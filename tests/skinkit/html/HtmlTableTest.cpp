@@ -227,6 +227,26 @@ TEST_F(HtmlTable, CellsOutsideTheGridAreLeftOut)
     EXPECT_FALSE(anyRed()) << "a cell past the grid's last column was drawn";
 }
 
+TEST_F(HtmlTable, AllTablesOfATextShareOneBudgetOfGridPositions)
+{
+    // Each table asks for 1024 x 200 positions from a kilobyte of text: a few hundred of them
+    // would take gigabytes. The first fits in the budget; the second is left out whole.
+    std::string big = "<table><tr><td colspan=1024>x</td>";
+    for (int i = 1; i < 200; ++i)
+        big += "<tr>";
+    big += "</table>";
+    const SIZE size = Measure(big + big + "after");
+    ASSERT_EQ(2u, drawer.TableCount());
+    EXPECT_EQ(1024u, Widths(0).size());
+    EXPECT_EQ(200u, Heights(0).size());
+    EXPECT_TRUE(Widths(1).empty()) << "the second table is past the budget";
+    EXPECT_EQ(Heights(0)[0] + Extent(canvas.Dc(), "after").cy + 2, size.cy)
+        << "the first table, nothing of the second, then the text after it";
+    // The budget is the render's: the next measure starts afresh.
+    Measure(big);
+    EXPECT_EQ(1024u, Widths(0).size());
+}
+
 TEST_F(HtmlTable, DeepNestingIsCappedAndDrawingWithoutMeasureIsSafe)
 {
     std::string text;

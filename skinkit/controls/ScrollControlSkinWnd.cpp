@@ -1,0 +1,161 @@
+#include "controls/ScrollControlSkinWnd.h"
+
+#include "controls/ScrollControlBars.h"
+#include "controls/SkinCtrlMessages.h"
+#include "core/ApiRedirection.h"
+#include "core/SkinManager.h"
+#include "data/SkinDataStore.h"
+#include "data/types/ControlSkinObject.h"
+#include "data/types/RangeSkinObjects.h"
+#include "draw/SkinDraw.h"
+#include "window/CustomSB.h"
+
+namespace {
+
+const ScrollBarSkinObject* SkinScrollBarObject()
+{
+    SkinDataStore* store = GetSkinManager().GetDataStore();
+    return store ? dynamic_cast<const ScrollBarSkinObject*>(store->FindObjectByType(SkinTypeScrollBar)) : nullptr;
+}
+
+} // namespace
+
+ScrollControlSkinWnd::ScrollControlSkinWnd(SkinWnd* pParent, int nType) : SkinCtrlWnd(pParent, nType), m_bScrollBars(false)
+{
+}
+
+SkinObject* ScrollControlSkinWnd::ApplySkin(SkinObject* pObject)
+{
+    SkinObject* previous = SkinCtrlWnd::ApplySkin(pObject);
+    if (m_bScrollBars)
+        if (const ScrollBarSkinObject* bars = SkinScrollBarObject())
+            ApplySkinScrollBarSizes(m_hWnd, *bars);
+    return previous;
+}
+
+void ScrollControlSkinWnd::Detach()
+{
+    if (m_bScrollBars && m_hWnd)
+        CustomSBUninstall(m_hWnd);
+    m_bScrollBars = false;
+    SkinCtrlWnd::Detach();
+}
+
+WNDPROC ScrollControlSkinWnd::Attach(HWND hWnd)
+{
+    const WNDPROC previous = SkinCtrlWnd::Attach(hWnd);
+    if (previous)
+        PostMessage(WM_SKIN_INSTALLSCROLLBARS);
+    return previous;
+}
+
+void ScrollControlSkinWnd::InstallScrollBars()
+{
+    if (m_bScrollBars)
+        return;
+    const ScrollBarSkinObject* bars = SkinScrollBarObject();
+    if (!bars)
+        return;  // the control keeps the system's bars
+    m_bScrollBars = InstallSkinScrollBars(m_hWnd, *bars) != FALSE;
+}
+
+void ScrollControlSkinWnd::SyncScrollBars()
+{
+    if (g_nSkinOsCode != 3 && g_nSkinOsCode != 4)
+        return;
+    SyncSkinScrollBars(m_hWnd, GetRealScrollBarEntry().pfnGetScrollInfo);
+}
+
+LRESULT ScrollControlSkinWnd::OnNcPaint(HRGN hRegion)
+{
+    const auto* object = dynamic_cast<const ControlSkinObject*>(m_pSkinObject);
+    if (!object || object->m_controlImage.name[0] == '\0' || IsRectEmpty(&object->m_controlImage.source))
+        return SkinWnd::WindowProc(WM_NCPAINT, reinterpret_cast<WPARAM>(hRegion), 0);
+
+    bool bordered = false;
+    const RECT inner = GetScrollControlInnerRect(m_hWnd, bordered);
+    RECT window;
+    ::GetWindowRect(m_hWnd, &window);
+    // The control paints its own non-client parts (its bars) inside the border.
+    HRGN innerRegion = CreateRectRgn(window.left + inner.left, window.top + inner.top, window.left + inner.right,
+                                     window.top + inner.bottom);
+    const LRESULT result = SkinWnd::WindowProc(WM_NCPAINT, reinterpret_cast<WPARAM>(innerRegion), 0);
+    DeleteObject(innerRegion);
+    if (bordered)
+    {
+        HDC hdc = GetWindowDC();
+        const RECT whole = {0, 0, window.right - window.left, window.bottom - window.top};
+        ExcludeClipRect(hdc, inner.left, inner.top, inner.right, inner.bottom);
+        DrawSkinFrameBorder(hdc, whole, object->m_controlImage, object->m_color1, 1);
+        ReleaseDC(hdc);
+    }
+    return result;
+}
+
+LRESULT ScrollControlSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_SIZE:
+    {
+        const LRESULT result = SkinCtrlWnd::WindowProc(message, wParam, lParam);
+        if (g_nSkinOsCode == 3 || g_nSkinOsCode == 4)
+            PostMessage(WM_SKIN_SYNCSCROLLBARS);
+        return result;
+    }
+    case WM_PAINT:
+    case WM_ERASEBKGND:
+        return SkinWnd::WindowProc(message, wParam, lParam);
+    case WM_NCPAINT:
+        return OnNcPaint(reinterpret_cast<HRGN>(wParam));
+    case WM_SKIN_INSTALLSCROLLBARS:
+        InstallScrollBars();
+        return 0;
+    case WM_SKIN_SYNCSCROLLBARS:
+        SyncScrollBars();
+        return 0;
+    }
+    return SkinCtrlWnd::WindowProc(message, wParam, lParam);
+}
+
+LRESULT ScrollControlSkinWnd::CallOwnProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_pfnPrevious)
+        return DefWindowProcA(m_hWnd, message, wParam, lParam);
+    return CallWindowProcA(m_pfnPrevious, m_hWnd, message, wParam, lParam);
+}
+
+LRESULT ScrollControlSkinWnd::ForwardMouseWheel(UINT keys, short delta, POINT point)
+{
+    return CallOwnProc(WM_MOUSEWHEEL, MAKEWPARAM(keys, static_cast<WORD>(delta)), MAKELPARAM(point.x, point.y));
+}
+
+LRESULT ScrollControlSkinWnd::ForwardMouseMove(UINT keys, POINT point)
+{
+    return CallOwnProc(WM_MOUSEMOVE, keys, MAKELPARAM(point.x, point.y));
+}
+
+LRESULT ScrollControlSkinWnd::ForwardLButtonUp(UINT keys, POINT point)
+{
+    return CallOwnProc(WM_LBUTTONUP, keys, MAKELPARAM(point.x, point.y));
+}
+
+LRESULT ScrollControlSkinWnd::ForwardLButtonDown(UINT keys, POINT point)
+{
+    return CallOwnProc(WM_LBUTTONDOWN, keys, MAKELPARAM(point.x, point.y));
+}
+
+LRESULT ScrollControlSkinWnd::ForwardLButtonDblClk(UINT keys, POINT point)
+{
+    return CallOwnProc(WM_LBUTTONDBLCLK, keys, MAKELPARAM(point.x, point.y));
+}
+
+LRESULT ScrollControlSkinWnd::ForwardHScroll(UINT code, UINT position, HWND hBar)
+{
+    return CallOwnProc(WM_HSCROLL, MAKEWPARAM(code, position), reinterpret_cast<LPARAM>(hBar));
+}
+
+LRESULT ScrollControlSkinWnd::ForwardVScroll(UINT code, UINT position, HWND hBar)
+{
+    return CallOwnProc(WM_VSCROLL, MAKEWPARAM(code, position), reinterpret_cast<LPARAM>(hBar));
+}
