@@ -8,6 +8,7 @@
 #include "resource.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -21,6 +22,45 @@ void FillFrame(CDC* pDC, const CRect& rc, COLORREF colour)
     pDC->FillSolidRect(rc.left, rc.bottom - 1, rc.Width(), 1, colour);
     pDC->FillSolidRect(rc.left, rc.top, 1, rc.Height(), colour);
     pDC->FillSolidRect(rc.right - 1, rc.top, 1, rc.Height(), colour);
+}
+
+// A memory DC holding the border's scratch picture for a client area of w x h: black with white
+// inside. Only its two outer pixel lines are ever read, so only those are filled. The last one
+// made is kept for the next paint of the same size.
+HDC BorderScratch(int w, int h)
+{
+    static std::mutex mutex;
+    static HDC hScratchDC = nullptr;
+    static HBITMAP hScratch = nullptr;
+    static CSize size(0, 0);
+    std::lock_guard<std::mutex> lock(mutex);
+    if (hScratchDC && size == CSize(w, h))
+        return hScratchDC;
+    if (hScratchDC)
+        DeleteDC(hScratchDC);  // first, so that the bitmap is no longer selected
+    if (hScratch)
+        DeleteObject(hScratch);
+    HDC hScreen = GetDC(nullptr);
+    hScratch = CreateCompatibleBitmap(hScreen, w, h);
+    hScratchDC = CreateCompatibleDC(hScreen);
+    ReleaseDC(nullptr, hScreen);
+    size = CSize(w, h);
+    if (!hScratch || !hScratchDC) {
+        size = CSize(0, 0);
+        return nullptr;
+    }
+    SelectObject(hScratchDC, hScratch);
+    CDC scratchDC;
+    scratchDC.Attach(hScratchDC);
+    if (w > 4 && h > 4) {
+        FillFrame(&scratchDC, CRect(0, 0, w, h), RGB(0, 0, 0));
+        FillFrame(&scratchDC, CRect(1, 1, w - 1, h - 1), RGB(255, 255, 255));
+    } else {
+        scratchDC.FillSolidRect(0, 0, w, h, RGB(0, 0, 0));
+        scratchDC.FillSolidRect(1, 1, w - 2, h - 2, RGB(255, 255, 255));
+    }
+    scratchDC.Detach();
+    return hScratchDC;
 }
 
 } // namespace
@@ -90,20 +130,9 @@ void CDlgBase::DrawFrame(CDC* pDC, const CRect& rcClient)
     if (IsZoomed())
         return;
 
-    // The border: half black on the outer pixel line, half white on the inner one, blended
-    // from a scratch picture of the client size that is black with white inside. Only its two
-    // outer pixel lines are ever read, so only those are filled.
+    // The border: half black on the outer pixel line, half white on the inner one.
     CDC scratchDC;
-    CBitmap scratch;
-    if (scratchDC.CreateCompatibleDC(pDC) && scratch.CreateCompatibleBitmap(pDC, w, h)) {
-        HGDIOBJ hOld = scratchDC.SelectObject(&scratch);
-        if (w > 4 && h > 4) {
-            FillFrame(&scratchDC, CRect(0, 0, w, h), RGB(0, 0, 0));
-            FillFrame(&scratchDC, CRect(1, 1, w - 1, h - 1), RGB(255, 255, 255));
-        } else {
-            scratchDC.FillSolidRect(&rcClient, RGB(0, 0, 0));
-            scratchDC.FillSolidRect(1, 1, w - 2, h - 2, RGB(255, 255, 255));
-        }
+    if (scratchDC.Attach(BorderScratch(w, h))) {
         pDC->AlphaBlend(0, 0, 2, h, &scratchDC, 0, 0, 2, h, 128);
         pDC->AlphaBlend(2, 0, w - 2, 2, &scratchDC, 2, 0, w - 2, 2, 128);
         pDC->AlphaBlend(w - 2, 0, 2, h, &scratchDC, w - 2, 0, 2, h, 128);
@@ -119,7 +148,7 @@ void CDlgBase::DrawFrame(CDC* pDC, const CRect& rcClient)
                 pDC->AlphaBlend(white[corner].x, white[corner].y, 1, 1, &scratchDC, 1, 1, 1, 1, 128);
             }
         }
-        scratchDC.SelectObject(hOld);
+        scratchDC.Detach();
     }
 
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
