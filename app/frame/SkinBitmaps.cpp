@@ -69,7 +69,7 @@ HBITMAP SharedSkinBitmap(UINT nID)
     return it->second;
 }
 
-HDC SharedStretchedBitmap(HBITMAP hBitmap, int cx, int cy)
+HDC SharedStretchedDC(HBITMAP hBitmap, int cx, int cy)
 {
     if (!hBitmap || cx <= 0 || cy <= 0)
         return nullptr;

@@ -15,4 +15,4 @@ HBITMAP SharedSkinBitmap(UINT nID);
 // as StretchBlt draws it with HALFTONE (a screen-compatible bitmap), made on the first use of
 // that size; null for a null bitmap or an empty or mirrored size. Only to copy from. (Shared
 // bitmaps are never deleted, so a handle never comes back for another picture.)
-HDC SharedStretchedBitmap(HBITMAP hBitmap, int cx, int cy);
+HDC SharedStretchedDC(HBITMAP hBitmap, int cx, int cy);

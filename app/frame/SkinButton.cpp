@@ -30,7 +30,7 @@ void StretchSkinBitmap(CDC* pDC, HBITMAP hBitmap, const RECT& rect)
         return;
     const int cx = rect.right - rect.left;
     const int cy = rect.bottom - rect.top;
-    if (HDC hStretched = SharedStretchedBitmap(hBitmap, cx, cy)) {
+    if (HDC hStretched = SharedStretchedDC(hBitmap, cx, cy)) {
         ::BitBlt(pDC->m_hDC, rect.left, rect.top, cx, cy, hStretched, 0, 0, SRCCOPY);
         return;
     }
