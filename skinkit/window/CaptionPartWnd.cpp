@@ -44,11 +44,6 @@ bool CaptionPartWnd::IsShown() const
 
 void CaptionPartWnd::Draw(HDC hdc)
 {
-    if (m_pOwner && m_pOwner->GetSafeHwnd())
-    {
-        const RECT size = m_pOwner->GetWindowSizeRect();
-        Layout(size.left, size.top, size.right, size.bottom);
-    }
     if (IsShown())
         DrawPart(hdc);
 }
@@ -210,7 +205,7 @@ void CaptionStaticWnd::DrawPart(HDC hdc)
 
 CaptionButtonWnd::CaptionButtonWnd(const RECT& rect, SkinWnd* pOwner, SkinObject* pObject)
     : CaptionPartWnd(rect, pOwner, pObject), m_hHitRegion(nullptr), m_transparentColour(RGB(255, 0, 255)),
-      m_bUseTransparentColour(FALSE), m_timer(0),
+      m_bUseTransparentColour(FALSE), m_timer(0), m_timerWindow(nullptr),
       m_state(dynamic_cast<CaptionButtonSkinObject*>(pObject) ? static_cast<CaptionButtonSkinObject*>(pObject)->m_buttonKind : 0,
               dynamic_cast<CaptionButtonSkinObject*>(pObject) && static_cast<CaptionButtonSkinObject*>(pObject)->m_toggle),
       m_look(CaptionLookNormal)
@@ -316,7 +311,10 @@ void CaptionButtonWnd::Apply(const CaptionButtonActions& actions)
     if (actions.draw >= 0)
         DrawLook(actions.draw);
     if (actions.startTimer && m_pOwner && m_pOwner->GetSafeHwnd())
-        m_timer = SetTimer(m_pOwner->GetSafeHwnd(), reinterpret_cast<UINT_PTR>(this), 100, &HoverTimerProc);
+    {
+        m_timerWindow = m_pOwner->GetSafeHwnd();
+        m_timer = SetTimer(m_timerWindow, reinterpret_cast<UINT_PTR>(this), 100, &HoverTimerProc);
+    }
     if (actions.showTooltip)
         ShowTooltip();
     if (actions.runCommand)
@@ -361,9 +359,11 @@ void CaptionButtonWnd::OnHoverTick()
 
 void CaptionButtonWnd::StopTimer()
 {
-    if (m_timer && m_pOwner && m_pOwner->GetSafeHwnd())
-        KillTimer(m_pOwner->GetSafeHwnd(), reinterpret_cast<UINT_PTR>(this));
+    // Killed on the window it was set on: the owner may have let its window go already.
+    if (m_timer && m_timerWindow)
+        KillTimer(m_timerWindow, reinterpret_cast<UINT_PTR>(this));
     m_timer = 0;
+    m_timerWindow = nullptr;
 }
 
 void CaptionButtonWnd::RunCommand()

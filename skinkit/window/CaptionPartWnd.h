@@ -14,7 +14,7 @@ class CaptionPartWnd : public SkinPart
 public:
     CaptionPartWnd(const RECT& rect, SkinWnd* pOwner, SkinObject* pObject);
 
-    // Laid out for the owner's current size, then drawn when its show condition holds.
+    // Drawn in its last layout when its show condition holds.
     void Draw(HDC hdc) override;
     SkinObject* GetTooltipObject() override;
 
@@ -97,6 +97,7 @@ private:
     COLORREF m_transparentColour;
     BOOL m_bUseTransparentColour;
     UINT_PTR m_timer;
+    HWND m_timerWindow;  // the window the hover timer runs on
     CaptionButtonState m_state;
     int m_look;  // the look Draw shows
 };

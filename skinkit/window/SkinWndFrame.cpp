@@ -6,6 +6,7 @@
 #include "draw/SkinDraw.h"
 #include "draw/SkinImage.h"
 #include "draw/SkinRegion.h"
+#include "window/CaptionPartWnd.h"
 
 namespace
 {
@@ -183,6 +184,11 @@ HRGN SkinWnd::UpdateRegion()
 
 void SkinWnd::DrawCaptionParts(HDC hdc)
 {
+    const RECT size = GetWindowSizeRect();
     for (SkinPart* part : m_captionParts)
-        part->Draw(hdc);
+    {
+        auto* caption = static_cast<CaptionPartWnd*>(part);
+        caption->Layout(size.left, size.top, size.right, size.bottom);
+        caption->Draw(hdc);
+    }
 }

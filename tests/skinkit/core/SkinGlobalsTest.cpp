@@ -64,6 +64,32 @@ TEST(CheckSkinLibrary, ThreadsStartingTogetherEachGetTheirEntry)
         EXPECT_EQ(19u, GetSkinToolkitError(ids[i])) << "thread " << i;
 }
 
+// The error map is only written and read under the library lock: while the test holds the lock,
+// another thread's check and read wait for it, and finish once it is left.
+TEST(CheckSkinLibrary, ErrorsAreWrittenAndReadUnderTheLibraryLock)
+{
+    SkinLock& lock = GetSkinLibraryState().lock;
+    for (int step = 0; step < 2; ++step)
+    {
+        std::atomic<bool> done{false};
+        lock.Enter();
+        std::thread other([&] {
+            if (step == 0)
+                CheckSkinLibrary();
+            else
+                GetSkinToolkitError(GetCurrentThreadId());
+            done = true;
+        });
+        Sleep(150);
+        const bool finishedWhileHeld = done;
+        lock.Leave();
+        other.join();
+        EXPECT_FALSE(finishedWhileHeld) << (step == 0 ? "CheckSkinLibrary" : "GetSkinToolkitError")
+                                        << " ran while another thread held the lock";
+        EXPECT_TRUE(done);
+    }
+}
+
 LRESULT CALLBACK PassOn(int code, WPARAM wParam, LPARAM lParam)
 {
     return CallNextHookEx(nullptr, code, wParam, lParam);

@@ -122,6 +122,17 @@ TEST_F(CaptionParts, OnePartPerChildObjectAndAHitTableThatFollowsTheFrame)
     EXPECT_EQ("close", HitAt(480, 15)) << "the close button keeps its distance to the right edge";
 }
 
+TEST_F(CaptionParts, DrawingTheCaptionPartsLaysThemOutForTheWindowsSize)
+{
+    LayoutAll();
+    SetWindowPos(host.Handle(), nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ("close", HitAt(380, 15)) << "not laid out again yet";
+    skintest::DibCanvas canvas(500, 300, RGB(250, 250, 250));
+    owner->DrawCaptionParts(canvas.Dc());
+    EXPECT_EQ("close", HitAt(480, 15)) << "laid out for the new width while drawn";
+    EXPECT_EQ("", HitAt(380, 15));
+}
+
 TEST_F(CaptionParts, ACloseButtonStopsAnsweringOnceTheFrameLosesItsSystemMenu)
 {
     LayoutAll();
@@ -164,6 +175,20 @@ TEST_F(CaptionParts, AToggleButtonPostsItsCommandAndSwitchesItsLook)
     const auto commands = host.Of(WM_COMMAND);
     ASSERT_EQ(2u, commands.size());
     EXPECT_EQ(4321u, commands[0].wParam);
+}
+
+// The hover timer runs on the frame's window with the button as its id: once the frame is
+// detached and its parts deleted, no tick may reach the deleted button.
+TEST_F(CaptionParts, DetachingTheFrameStopsAHoveredButtonsTimer)
+{
+    LayoutAll();
+    CaptionPartWnd* button = Part(close);
+    const RECT r = button->GetRect();
+    button->OnMouseMove(r.left + 5, r.top + 5);
+    const UINT_PTR timerId = reinterpret_cast<UINT_PTR>(button);
+    GetSkinManager().DetachWindow(host.Handle(), 0);
+    const bool stillRunning = KillTimer(host.Handle(), timerId) != FALSE;
+    EXPECT_FALSE(stillRunning) << "the hover timer outlived its button";
 }
 
 TEST_F(CaptionParts, AnOwnerDrawnStaticAsksItsOwnerOrDrawsOD)
