@@ -4,6 +4,7 @@
 
 #include "ControlBase.h"
 #include "PaintDC.h"
+#include "SkinBitmaps.h"
 #include "Pen.h"
 #include "resource.h"
 
@@ -31,25 +32,15 @@ HDC BorderScratch(int w, int h)
 {
     static std::mutex mutex;
     static HDC hScratchDC = nullptr;
-    static HBITMAP hScratch = nullptr;
     static CSize size(0, 0);
     std::lock_guard<std::mutex> lock(mutex);
     if (hScratchDC && size == CSize(w, h))
         return hScratchDC;
-    if (hScratchDC)
-        DeleteDC(hScratchDC);  // first, so that the bitmap is no longer selected
-    if (hScratch)
-        DeleteObject(hScratch);
-    HDC hScreen = GetDC(nullptr);
-    hScratch = CreateCompatibleBitmap(hScreen, w, h);
-    hScratchDC = CreateCompatibleDC(hScreen);
-    ReleaseDC(nullptr, hScreen);
+    FreeMemoryDC(hScratchDC);
+    hScratchDC = MakeMemoryDC(w, h);
     size = CSize(w, h);
-    if (!hScratch || !hScratchDC) {
-        size = CSize(0, 0);
+    if (!hScratchDC)
         return nullptr;
-    }
-    SelectObject(hScratchDC, hScratch);
     CDC scratchDC;
     scratchDC.Attach(hScratchDC);
     if (w > 4 && h > 4) {

@@ -1,6 +1,7 @@
 #include "GradientBand.h"
 
 #include "GradientBlend.h"
+#include "SkinBitmaps.h"
 
 #include <map>
 #include <mutex>
@@ -20,18 +21,9 @@ HDC SharedFilledScratch(int cx, int cy, COLORREF colour)
     auto it = made->find(key);
     if (it != made->end())
         return it->second;
-    HDC hScreen = GetDC(nullptr);
-    HBITMAP hScratch = CreateCompatibleBitmap(hScreen, cx, cy);
-    HDC hMemory = CreateCompatibleDC(hScreen);
-    ReleaseDC(nullptr, hScreen);
-    if (!hScratch || !hMemory) {
-        if (hMemory)
-            DeleteDC(hMemory);
-        if (hScratch)
-            DeleteObject(hScratch);
+    HDC hMemory = MakeMemoryDC(cx, cy);
+    if (!hMemory)
         return nullptr;
-    }
-    SelectObject(hMemory, hScratch);
     const COLORREF crOld = SetBkColor(hMemory, colour);
     const RECT all = {0, 0, cx, cy};
     ExtTextOutA(hMemory, 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);

@@ -29,31 +29,48 @@ HDC StretchOnce(HBITMAP hBitmap, int cx, int cy)
     BITMAP info = {};
     if (!GetObjectA(hBitmap, sizeof info, &info))
         return nullptr;
-    HDC hScreen = GetDC(nullptr);
-    HBITMAP hStretched = CreateCompatibleBitmap(hScreen, cx, cy);
-    HDC hTarget = CreateCompatibleDC(hScreen);
-    HDC hSource = CreateCompatibleDC(hScreen);
-    ReleaseDC(nullptr, hScreen);
-    if (hSource && hTarget && hStretched) {
-        SelectObject(hTarget, hStretched);
+    HDC hSource = CreateCompatibleDC(nullptr);
+    if (!hSource)
+        return nullptr;
+    HDC hTarget = MakeMemoryDC(cx, cy);
+    if (hTarget) {
         HGDIOBJ hOldSource = SelectObject(hSource, hBitmap);
         SetStretchBltMode(hTarget, HALFTONE);
         SetBrushOrgEx(hTarget, 0, 0, nullptr);
         StretchBlt(hTarget, 0, 0, cx, cy, hSource, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
         SelectObject(hSource, hOldSource);
-        DeleteDC(hSource);
-        return hTarget;
     }
-    if (hSource)
-        DeleteDC(hSource);
-    if (hTarget)
-        DeleteDC(hTarget);
-    if (hStretched)
-        DeleteObject(hStretched);
-    return nullptr;
+    DeleteDC(hSource);
+    return hTarget;
 }
 
 } // namespace
+
+HDC MakeMemoryDC(int cx, int cy)
+{
+    HDC hScreen = GetDC(nullptr);
+    HBITMAP hBitmap = CreateCompatibleBitmap(hScreen, cx, cy);
+    HDC hMemory = CreateCompatibleDC(hScreen);
+    ReleaseDC(nullptr, hScreen);
+    if (hBitmap && hMemory) {
+        SelectObject(hMemory, hBitmap);
+        return hMemory;
+    }
+    if (hMemory)
+        DeleteDC(hMemory);
+    if (hBitmap)
+        DeleteObject(hBitmap);
+    return nullptr;
+}
+
+void FreeMemoryDC(HDC hDC)
+{
+    if (!hDC)
+        return;
+    HGDIOBJ hBitmap = GetCurrentObject(hDC, OBJ_BITMAP);
+    DeleteDC(hDC);  // first, so that the bitmap is no longer selected
+    DeleteObject(hBitmap);
+}
 
 HBITMAP SharedSkinBitmap(UINT nID)
 {

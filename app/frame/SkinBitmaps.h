@@ -16,3 +16,8 @@ HBITMAP SharedSkinBitmap(UINT nID);
 // that size; null for a null bitmap or an empty or mirrored size. Only to copy from. (Shared
 // bitmaps are never deleted, so a handle never comes back for another picture.)
 HDC SharedStretchedDC(HBITMAP hBitmap, int cx, int cy);
+
+// A new memory DC holding a new cx x cy screen-compatible bitmap, for a picture that is made
+// once and then kept; null when either can't be made. FreeMemoryDC deletes both.
+HDC MakeMemoryDC(int cx, int cy);
+void FreeMemoryDC(HDC hDC);
