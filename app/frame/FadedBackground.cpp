@@ -1,6 +1,7 @@
 #include "FadedBackground.h"
 
 #include "Module.h"
+#include "SkinBitmaps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,23 +73,18 @@ std::vector<uint32_t> Fade(const std::vector<uint32_t>& picture, int W, int H, i
     return faded;
 }
 
-// The faded pixels in a bitmap of the window's format, selected into a memory DC; null when
+// The faded pixels in a bitmap of the display's format, selected into a memory DC; null when
 // either can't be made.
 HDC MakeFadedDC(HDC hDC, const std::vector<uint32_t>& faded, int W, int H)
 {
+    HDC hMemory = MakeMemoryDC(W, H);
+    if (!hMemory)
+        return nullptr;
     const BITMAPINFO format = TopDown32(W, H);
-    HBITMAP hFaded = CreateCompatibleBitmap(hDC, W, H);
-    HDC hMemory = CreateCompatibleDC(hDC);
-    if (hFaded && hMemory &&
-        SetDIBits(hDC, hFaded, 0, static_cast<UINT>(H), faded.data(), &format,
-                  DIB_RGB_COLORS) == H) {
-        SelectObject(hMemory, hFaded);
+    HBITMAP hFaded = static_cast<HBITMAP>(GetCurrentObject(hMemory, OBJ_BITMAP));
+    if (SetDIBits(hDC, hFaded, 0, static_cast<UINT>(H), faded.data(), &format, DIB_RGB_COLORS) == H)
         return hMemory;
-    }
-    if (hMemory)
-        DeleteDC(hMemory);
-    if (hFaded)
-        DeleteObject(hFaded);
+    FreeMemoryDC(hMemory);
     return nullptr;
 }
 

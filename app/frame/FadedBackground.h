@@ -17,6 +17,6 @@ struct FadedBackground
 };
 
 // The faded form of the program's resource bitmap nID with the fade width, made on its first
-// use (compatible with hDC, a window's DC) and kept for the life of the process; null when the
-// bitmap is missing.
+// use (hDC: a window's DC, to read the picture) and kept for the life of the process; null
+// when the bitmap is missing.
 const FadedBackground* GetFadedBackground(HDC hDC, UINT nID, int nFadeWidth);
