@@ -70,8 +70,10 @@ void CDravoltDlg::OnBnClickedBrowseFile()
     dialog.m_ofn.lpstrTitle = "Open";
     if (dialog.DoModal() != IDOK)
         return;
-    // The exchange into the edit notifies no handler (the exchange locks them out), so the
-    // worksheet is loaded here, once.
+    // The other edits' texts are taken first: writing the members back must not put older
+    // texts over what was typed there. The exchange into the edit notifies no handler (the
+    // exchange locks them out), so the worksheet is loaded here, once.
+    ExchangeMembers(true);
     m_strWorksheetPath = static_cast<const char*>(dialog.GetPathName());
     ExchangeMembers(false);
     LoadWorksheet(m_strWorksheetPath);
