@@ -142,8 +142,7 @@ SkinObject* FindControlObjectById(SkinObject* pParentObject, int nControlId, int
 const SkinImageProperty& ChooseImage(const SkinImageProperty& first,
                                      const SkinImageProperty& second);
 
-// Makes the control handler of a skin type; none while no handler family is registered.
-SkinWnd* CreateSkinHandler(int nType);
-using SkinHandlerMaker = SkinWnd* (*)(int nType);
-// The handler families register their maker here; returns the previous one.
+// Makes the control handler of a skin type for the skinned window `pParent` that owns the control.
+using SkinHandlerMaker = SkinWnd* (*)(int nType, SkinWnd* pParent);
+// Replaces the maker (the control handler factory until then); returns the previous one.
 SkinHandlerMaker SetSkinHandlerMaker(SkinHandlerMaker maker);

@@ -2,6 +2,7 @@
 // and whose type has a skin object.
 #include "window/SkinWnd.h"
 
+#include "controls/SkinHandlerFactory.h"
 #include "core/SkinManager.h"
 #include "data/SkinDataStore.h"
 #include "data/types/ControlSkinObject.h"
@@ -10,13 +11,8 @@
 
 namespace
 {
-SkinHandlerMaker g_handlerMaker = nullptr;
+SkinHandlerMaker g_handlerMaker = &CreateSkinHandler;
 } // namespace
-
-SkinWnd* CreateSkinHandler(int nType)
-{
-    return g_handlerMaker ? g_handlerMaker(nType) : nullptr;
-}
 
 SkinHandlerMaker SetSkinHandlerMaker(SkinHandlerMaker maker)
 {
@@ -101,7 +97,7 @@ int SkinWnd::SkinChild(HWND hChild, SkinObject* pParentObject)
     }
     else if (mapped == m_childMap.end())
     {
-        SkinWnd* handler = CreateSkinHandler(type);
+        SkinWnd* handler = g_handlerMaker ? g_handlerMaker(type, this) : nullptr;
         if (!handler)
             return 1;
         if (!GetSkinManager().AddSkinWnd(handler, hChild))

@@ -148,7 +148,7 @@ public:
     }
 };
 
-SkinWnd* MakeTestHandler(int)
+SkinWnd* MakeTestHandler(int, SkinWnd*)
 {
     return new TestHandler;
 }
