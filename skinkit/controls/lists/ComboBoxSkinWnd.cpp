@@ -3,6 +3,7 @@
 
 #include "controls/lists/ComboThumb.h"
 #include "draw/SkinDraw.h"
+#include "draw/SkinMemDC.h"
 
 #include <vector>
 
@@ -112,6 +113,11 @@ LRESULT ComboBoxSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return result;
     }
+    case WM_PAINT:
+        if (!m_bOwnerDrawFixed)
+            break;
+        PaintOwnerDrawn();
+        return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     {
@@ -167,4 +173,27 @@ void ComboBoxSkinWnd::Draw(HDC hdc)
             SelectObject(hdc, oldFont);
     }
     DrawSkinFrame(hdc, thumb, ComboThumbImage(*object, m_thumbState, enabled), 0, 0);
+}
+
+void ComboBoxSkinWnd::PaintOwnerDrawn()
+{
+    PAINTSTRUCT paint;
+    HDC hdc = BeginPaint(m_hWnd, &paint);
+    RECT client;
+    GetClientRect(m_hWnd, &client);
+    {
+        SkinMemDC own(hdc, client.right, client.bottom);
+        SkinMemDC skinned(hdc, client.right, client.bottom);
+        DefaultProc(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(own.GetDC()), PRF_CLIENT);
+        if (const auto* object = dynamic_cast<const ComboBoxSkinObject*>(GetSkinObject()))
+        {
+            DrawSkinFrameBorder(skinned.GetDC(), client, object->m_controlImage, object->m_color1, 1);
+            DrawSkinFrame(skinned.GetDC(), ThumbRect(),
+                          ComboThumbImage(*object, m_thumbState, IsWindowEnabled(m_hWnd) != FALSE), 0, 0);
+        }
+        BitBlt(skinned.GetDC(), 2, 2, client.right - GetSystemMetrics(SM_CYHSCROLL) - 4, client.bottom - 4,
+               own.GetDC(), 2, 2, SRCCOPY);
+        BitBlt(hdc, 0, 0, client.right, client.bottom, skinned.GetDC(), 0, 0, SRCCOPY);
+    }
+    EndPaint(m_hWnd, &paint);
 }

@@ -23,6 +23,8 @@ public:
 private:
     RECT ThumbRect() const;
     void RedrawNow();
+    // An owner-drawn combo box paints its own inside; the skin adds the border and the thumb.
+    void PaintOwnerDrawn();
 
     bool m_bOwnerDrawFixed;
     HBRUSH m_hNormal;

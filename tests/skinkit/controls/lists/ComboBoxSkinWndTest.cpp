@@ -61,6 +61,61 @@ TEST(ComboBoxSkinWnd, InsideThumbAndDisabledThumb)
     ReleaseDC(hCombo, dc);
 }
 
+const COLORREF kItem = RGB(200, 40, 160);
+
+// An owner that draws every item of its owner-drawn controls in one colour.
+LRESULT CALLBACK ItemPainterProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DRAWITEM)
+    {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        HBRUSH brush = CreateSolidBrush(kItem);
+        FillRect(item->hDC, &item->rcItem, brush);
+        DeleteObject(brush);
+        return TRUE;
+    }
+    if (message == WM_MEASUREITEM)
+    {
+        reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = 16;
+        return TRUE;
+    }
+    return DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
+// A fixed owner-drawn combo box keeps its owner's drawing inside the skin's border and thumb.
+TEST(ComboBoxSkinWnd, OwnerDrawnFixedKeepsTheOwnersDrawingInsideTheSkin)
+{
+    skintest::LoadedSkin skin;
+    skin.AddImage("THUMB", 4, 4, std::vector<COLORREF>(16, kThumb));
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &ItemPainterProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "ComboItemPainter";
+    RegisterClassA(&wc);
+    HWND owner = CreateWindowExA(WS_EX_TOPMOST, "ComboItemPainter", "", WS_POPUP | WS_VISIBLE, 30, 30, 260, 200,
+                                 nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(nullptr, owner);
+    HWND hCombo = CreateWindowExA(0, "ComboBox", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED |
+                                  CBS_HASSTRINGS, 10, 10, 160, 120, owner, reinterpret_cast<HMENU>(6),
+                                  wc.hInstance, nullptr);
+    ASSERT_NE(nullptr, hCombo);
+    SendMessageA(hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("one"));
+    SendMessageA(hCombo, CB_SETCURSEL, 0, 0);
+    ComboBoxSkinObject object(SkinTypeComboBox);
+    object.m_color1 = kBack;
+    skintest::NameImage(object.m_thumbs[0], "THUMB", 4, 4);
+    ComboBoxSkinWnd* handler = SkinControl<ComboBoxSkinWnd>(hCombo, &object);
+    ASSERT_NE(nullptr, handler);
+    RedrawWindow(hCombo, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT client;
+    GetClientRect(hCombo, &client);
+    const RECT thumb = ComboThumbRect(client, object.m_controlImage.margins);
+    const int y = client.bottom / 2;
+    EXPECT_EQ(kThumb, WindowPixel(hCombo, (thumb.left + thumb.right) / 2, y)) << "the skin's thumb";
+    EXPECT_EQ(kItem, WindowPixel(hCombo, 10, y)) << "the owner's item drawing, not the skin's inside";
+    DestroyWindow(owner);
+}
+
 TEST(ComboBoxSkinWnd, SimpleAndVariableOwnerDrawnComboBoxesAreRefused)
 {
     HostWindow host(30, 30, 260, 200);
