@@ -54,6 +54,11 @@ void ApplySkinScrollBarSizes(HWND hControl, const ScrollBarSkinObject& object)
         CustomSBSetMinThumbSize(hControl, SB_BOTH, minThumb);
 }
 
+void SyncSkinScrollBar(HWND hControl, int bar, ScrollInfoReader readReal)
+{
+    SyncBar(hControl, bar, readReal);
+}
+
 void SyncSkinScrollBars(HWND hControl, ScrollInfoReader readReal)
 {
     SyncBar(hControl, SB_HORZ, readReal);

@@ -19,6 +19,8 @@ using ScrollInfoReader = BOOL(WINAPI*)(HWND, int, LPSCROLLINFO);
 // position when range and page agree, else everything; each bar shows only while its page is
 // shorter than a non-empty range.
 void SyncSkinScrollBars(HWND hControl, ScrollInfoReader readReal);
+// The same for one bar (SB_HORZ or SB_VERT).
+void SyncSkinScrollBar(HWND hControl, int bar, ScrollInfoReader readReal);
 
 // The control's window rectangle (window coordinates) less its client edge, modal frame and
 // static edge; `bordered` tells whether any of them was there.

@@ -66,6 +66,13 @@ void ScrollControlSkinWnd::SyncScrollBars()
     SyncSkinScrollBars(m_hWnd, GetRealScrollBarEntry().pfnGetScrollInfo);
 }
 
+void ScrollControlSkinWnd::SyncScrollBar(int bar)
+{
+    if (g_nSkinOsCode != 3 && g_nSkinOsCode != 4)
+        return;
+    SyncSkinScrollBar(m_hWnd, bar, GetRealScrollBarEntry().pfnGetScrollInfo);
+}
+
 LRESULT ScrollControlSkinWnd::OnNcPaint(HRGN hRegion)
 {
     const auto* object = dynamic_cast<const ControlSkinObject*>(m_pSkinObject);

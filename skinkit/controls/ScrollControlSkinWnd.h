@@ -19,6 +19,8 @@ public:
 
     void InstallScrollBars();
     void SyncScrollBars();
+    // One bar (SB_HORZ or SB_VERT) only.
+    void SyncScrollBar(int bar);
     bool HasScrollBars() const { return m_bScrollBars; }
 
     // Hooks for the handlers built on this one: 1 here.

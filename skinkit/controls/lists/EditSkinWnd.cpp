@@ -65,6 +65,6 @@ LRESULT EditSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (resync == RESYNC_LATER)
         PostMessage(WM_SKIN_SYNCSCROLLBARS);
     else if (resync != RESYNC_NONE)
-        SyncScrollBars();
+        SyncScrollBar(ResyncBar(resync));
     return result;
 }

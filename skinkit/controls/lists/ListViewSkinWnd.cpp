@@ -4,6 +4,7 @@
 #include "controls/ControlColours.h"
 #include "controls/SkinCtrlMessages.h"
 #include "controls/lists/ScrollResync.h"
+#include "core/ApiRedirection.h"
 #include "data/types/ListSkinObjects.h"
 
 #include <commctrl.h>
@@ -17,7 +18,7 @@ template <class Handling> LRESULT WithResync(ScrollControlSkinWnd& handler, Scro
     if (resync == RESYNC_LATER)
         handler.PostMessage(WM_SKIN_SYNCSCROLLBARS);
     else if (resync != RESYNC_NONE)
-        handler.SyncScrollBars();
+        handler.SyncScrollBar(ResyncBar(resync));
     return result;
 }
 
@@ -55,6 +56,20 @@ LRESULT ListViewSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     }
     const DWORD style = static_cast<DWORD>(GetWindowLongA(m_hWnd, GWL_STYLE));
+    if ((message == WM_HSCROLL || message == WM_VSCROLL) && LOWORD(wParam) == SB_THUMBTRACK &&
+        (g_nSkinOsCode == 3 || g_nSkinOsCode == 4))
+    {
+        // The control does not follow a thumb dragged on the custom bar by itself: scroll it there.
+        const bool vertical = message == WM_VSCROLL;
+        SCROLLINFO info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_ALL;
+        GetRealScrollBarEntry().pfnGetScrollInfo(m_hWnd, vertical ? SB_VERT : SB_HORZ, &info);
+        const SIZE distance = ListViewThumbScroll(style, vertical, HIWORD(wParam), info.nPos);
+        SendMessage(LVM_SCROLL, static_cast<WPARAM>(distance.cx), static_cast<LPARAM>(distance.cy));
+        SyncScrollBar(vertical ? SB_VERT : SB_HORZ);
+        return 0;
+    }
     return WithResync(*this, ListViewResync(g_nSkinOsCode, style, message, wParam, lParam),
                       [&] { return ScrollControlSkinWnd::WindowProc(message, wParam, lParam); });
 }

@@ -94,6 +94,11 @@ ScrollResync TreeViewResync(int osCode, UINT message, WPARAM wParam)
     return ScrollMessage(message);
 }
 
+int ResyncBar(ScrollResync resync)
+{
+    return resync == RESYNC_HORIZONTAL ? SB_HORZ : SB_VERT;
+}
+
 SIZE ListViewThumbScroll(DWORD style, bool vertical, int track, int position)
 {
     const int distance = track - position;

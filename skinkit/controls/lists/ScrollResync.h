@@ -22,6 +22,9 @@ ScrollResync ListBoxResync(int osCode, UINT message, WPARAM wParam);
 ScrollResync ListViewResync(int osCode, DWORD style, UINT message, WPARAM wParam, LPARAM lParam);
 ScrollResync TreeViewResync(int osCode, UINT message, WPARAM wParam);
 
+// The bar an at-once resync is for (SB_HORZ or SB_VERT).
+int ResyncBar(ScrollResync resync);
+
 // The LVM_SCROLL distance for a thumb dragged to `track` from `position`: along the bar's axis,
 // vertical units being 16 pixels in report and list views (style bit 0).
 SIZE ListViewThumbScroll(DWORD style, bool vertical, int track, int position);

@@ -16,6 +16,9 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using skintest::HostWindow;
 using skintest::PumpFor;
 using skintest::WindowPixel;
@@ -85,6 +88,56 @@ TEST(ListViewSkinWnd, MovingTheContentsPostsAResyncOnlyUnderTheOldSystems)
         SendMessageA(hTree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert));
         PumpFor(20);
         EXPECT_EQ(os == 3 ? 1u : 0u, resyncs.Messages().size()) << "os code " << os;
+    }
+    g_nSkinOsCode = savedCode;
+}
+
+// Under OS codes 3 and 4 a thumb dragged on a custom bar scrolls the list view there itself: by
+// the distance from the control's position, 16 pixels a unit vertically in report view.
+TEST(ListViewSkinWnd, ThumbTrackingScrollsTheListViewUnderTheOldSystems)
+{
+    InitCommonControls();
+    HostWindow host(30, 30, 320, 200);
+    HWND hList = host.AddControl(WC_LISTVIEWA, "", LVS_REPORT, 28, 5, 5, 140, 100);
+    LVCOLUMNA column = {};
+    column.mask = LVCF_WIDTH;
+    column.cx = 400;
+    SendMessageA(hList, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+    for (int i = 0; i < 60; ++i)
+    {
+        LVITEMA item = {};
+        item.mask = LVIF_TEXT;
+        item.iItem = i;
+        item.pszText = const_cast<char*>("item");
+        SendMessageA(hList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    ScrollControlSkinObject object(SkinTypeListView);
+    ASSERT_NE(nullptr, SkinControl<ListViewSkinWnd>(hList, &object));
+    PumpFor(20);
+    const int savedCode = g_nSkinOsCode;
+    struct Case
+    {
+        int os;
+        UINT message;
+        int track;
+        std::vector<std::pair<WPARAM, LPARAM>> scrolls;
+    };
+    const Case cases[] = {
+        {3, WM_VSCROLL, 5, {{0, 80}}},
+        {4, WM_HSCROLL, 30, {{30, 0}}},
+        {6, WM_VSCROLL, 7, {}},
+    };
+    for (const Case& c : cases)
+    {
+        g_nSkinOsCode = c.os;
+        SendMessageA(hList, c.message, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
+        SendMessageA(hList, c.message, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+        testsupport::MessageRecorder scrolls(hList, {LVM_SCROLL});
+        SendMessageA(hList, c.message, MAKEWPARAM(SB_THUMBTRACK, c.track), 0);
+        std::vector<std::pair<WPARAM, LPARAM>> seen;
+        for (const auto& m : scrolls.Messages())
+            seen.emplace_back(m.wParam, m.lParam);
+        EXPECT_EQ(c.scrolls, seen) << "os code " << c.os << ", message 0x" << std::hex << c.message;
     }
     g_nSkinOsCode = savedCode;
 }
