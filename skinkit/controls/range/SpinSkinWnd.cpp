@@ -2,6 +2,7 @@
 #include "controls/range/SpinSkinWnd.h"
 
 #include "controls/range/SpinState.h"
+#include "data/SkinMemoryStream.h"
 #include "data/types/RangeSkinObjects.h"
 #include "draw/SkinDraw.h"
 
@@ -41,8 +42,9 @@ void SpinSkinWnd::Draw(HDC hdc)
     GetClientRect(m_hWnd, &client);
     const bool horizontal = (GetWindowLongA(m_hWnd, GWL_STYLE) & UDS_HORZ) != 0;
     const SpinSkinObject::Pair& horizontalNormal = object->m_pairs[SpinSkinObject::VerticalPairs];
-    const bool horizontalImages =
-        horizontal && (horizontalNormal.up.name[0] != '\0' || horizontalNormal.down.name[0] != '\0');
+    // Skins older than format 13 have no horizontal spin images of their own.
+    const bool horizontalImages = horizontal && SkinVersionAtLeast(13) &&
+                                  (horizontalNormal.up.name[0] != '\0' || horizontalNormal.down.name[0] != '\0');
     const int base = horizontalImages ? SpinSkinObject::VerticalPairs : 0;
     const bool enabled = IsWindowEnabled(m_hWnd) != FALSE;
 

@@ -5,6 +5,7 @@
 
 #include "controls/range/SpinState.h"
 #include "core/SkinManager.h"
+#include "data/SkinMemoryStream.h"
 #include "data/types/RangeSkinObjects.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
@@ -63,6 +64,66 @@ TEST(SpinSkinWnd, HalvesFollowThePress)
     EXPECT_EQ(SPIN_DOWNPRESSED, handler->GetState());
     EXPECT_EQ(kDown, WindowPixel(hSpin, x, downY)) << "no pressed image for the lower half";
     SendMessageA(hSpin, WM_LBUTTONUP, 0, MAKELPARAM(x, downY));
+    DestroyWindow(hSpin);
+}
+
+// A horizontal spin takes the HORIZONTAL images only from a skin of format 13 or later; an older
+// skin's spin shows its vertical arrows.
+TEST(SpinSkinWnd, HorizontalImagesOnlyFromFormatThirteen)
+{
+    InitCommonControls();
+    const COLORREF kLeft = RGB(220, 180, 20);
+    const COLORREF kRight = RGB(20, 180, 220);
+    skintest::LoadedSkin skin;
+    skin.AddImage("UPN", 4, 4, std::vector<COLORREF>(16, kUp));
+    skin.AddImage("DNN", 4, 4, std::vector<COLORREF>(16, kDown));
+    skin.AddImage("LEFT", 4, 4, std::vector<COLORREF>(16, kLeft));
+    skin.AddImage("RIGHT", 4, 4, std::vector<COLORREF>(16, kRight));
+    SpinSkinObject object;
+    skintest::NameImage(object.m_pairs[SPINLOOK_NORMAL].up, "UPN", 4, 4);
+    skintest::NameImage(object.m_pairs[SPINLOOK_NORMAL].down, "DNN", 4, 4);
+    skintest::NameImage(object.m_pairs[SpinSkinObject::VerticalPairs + SPINLOOK_NORMAL].up, "LEFT", 4, 4);
+    skintest::NameImage(object.m_pairs[SpinSkinObject::VerticalPairs + SPINLOOK_NORMAL].down, "RIGHT", 4, 4);
+
+    HostWindow host(40, 40, 200, 120);
+    HWND hSpin = host.AddControl(UPDOWN_CLASSA, "", UDS_HORZ, 27, 10, 10, 40, 20);
+    auto* handler = new SpinSkinWnd(nullptr);
+    ASSERT_TRUE(GetSkinManager().AddSkinWnd(handler, hSpin));
+    handler->ApplySkin(&object);
+    ASSERT_NE(nullptr, handler->Attach(hSpin));
+    RECT client;
+    GetClientRect(hSpin, &client);
+    const int y = client.bottom / 2;
+    const BYTE savedFlag = g_skinVersionFlag;
+    const BYTE savedVersion = g_skinVersion;
+    struct Case
+    {
+        BYTE flag;
+        BYTE version;
+        bool horizontalImages;
+    };
+    for (const Case& c : {Case{1, 16, true}, Case{1, 13, true}, Case{1, 12, false}, Case{0, 16, false}})
+    {
+        g_skinVersionFlag = c.flag;
+        g_skinVersion = c.version;
+        RedrawWindow(hSpin, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const COLORREF left = WindowPixel(hSpin, client.right / 4, y);
+        const COLORREF right = WindowPixel(hSpin, client.right * 3 / 4, y);
+        if (c.horizontalImages)
+        {
+            EXPECT_EQ(kLeft, left) << "flag " << int(c.flag) << ", version " << int(c.version);
+            EXPECT_EQ(kRight, right) << "flag " << int(c.flag) << ", version " << int(c.version);
+        }
+        else
+        {
+            EXPECT_TRUE(left == kUp || left == kDown) << "flag " << int(c.flag) << ", version " << int(c.version)
+                                                      << ": a vertical arrow expected, came 0x" << std::hex << left;
+            EXPECT_TRUE(right == kUp || right == kDown) << "flag " << int(c.flag) << ", version " << int(c.version)
+                                                        << ": a vertical arrow expected, came 0x" << std::hex << right;
+        }
+    }
+    g_skinVersionFlag = savedFlag;
+    g_skinVersion = savedVersion;
     DestroyWindow(hSpin);
 }
 
