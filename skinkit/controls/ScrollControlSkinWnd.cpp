@@ -1,5 +1,6 @@
 #include "controls/ScrollControlSkinWnd.h"
 
+#include "controls/ControlBorder.h"
 #include "controls/ScrollControlBars.h"
 #include "controls/SkinCtrlMessages.h"
 #include "core/ApiRedirection.h"
@@ -89,13 +90,7 @@ LRESULT ScrollControlSkinWnd::OnNcPaint(HRGN hRegion)
     const LRESULT result = SkinWnd::WindowProc(WM_NCPAINT, reinterpret_cast<WPARAM>(innerRegion), 0);
     DeleteObject(innerRegion);
     if (bordered)
-    {
-        HDC hdc = GetWindowDC();
-        const RECT whole = {0, 0, window.right - window.left, window.bottom - window.top};
-        ExcludeClipRect(hdc, inner.left, inner.top, inner.right, inner.bottom);
-        DrawSkinFrameBorder(hdc, whole, object->m_controlImage, object->m_color1, 1);
-        ReleaseDC(hdc);
-    }
+        DrawSkinnedEdgeBorder(m_hWnd, object);
     return result;
 }
 

@@ -1,6 +1,7 @@
 // The skinned animation control.
 #include "media/AnimateSkinWnd.h"
 
+#include "controls/ControlBorder.h"
 #include "controls/SkinCtrlMessages.h"
 #include "data/types/DateSkinObjects.h"
 #include "draw/SkinDraw.h"
@@ -46,6 +47,10 @@ LRESULT AnimateSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         m_playback.OnDestroy();
         return SkinWnd::WindowProc(message, wParam, lParam);
+    case WM_NCPAINT:
+        if (!DrawSkinnedEdgeBorder(m_hWnd, dynamic_cast<const ControlSkinObject*>(GetSkinObject())))
+            return SkinWnd::WindowProc(message, wParam, lParam);
+        return 0;
     case WM_UPDATEUISTATE:
         return 0;
     default:

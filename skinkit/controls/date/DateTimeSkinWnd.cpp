@@ -2,6 +2,7 @@
 #include "controls/date/DateTimeSkinWnd.h"
 
 #include "controls/ButtonClick.h"
+#include "controls/ControlBorder.h"
 #include "controls/date/DateTimeDropDown.h"
 #include "data/types/DateSkinObjects.h"
 #include "draw/SkinDraw.h"
@@ -51,6 +52,10 @@ LRESULT DateTimeSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             InvalidateRect(m_hWnd, nullptr, FALSE);
             return result;
         }
+    case WM_NCPAINT:
+        if (!DrawSkinnedEdgeBorder(m_hWnd, dynamic_cast<const ControlSkinObject*>(GetSkinObject())))
+            break;
+        return 0;
     case DTM_GETMONTHCAL:
         return reinterpret_cast<LRESULT>(m_hCalendar);
     default:

@@ -1,6 +1,7 @@
 // The skinned progress bar.
 #include "controls/range/ProgressBarSkinWnd.h"
 
+#include "controls/ControlBorder.h"
 #include "controls/SkinCtrlMessages.h"
 #include "data/types/RangeSkinObjects.h"
 #include "draw/SkinDraw.h"
@@ -43,6 +44,8 @@ LRESULT ProgressBarSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     }
     if (message == WM_SKIN_RECORDFONT)
         return 0;  // a progress bar keeps its font
+    if (message == WM_NCPAINT && DrawSkinnedFrameMargins(m_hWnd, dynamic_cast<const ControlSkinObject*>(GetSkinObject())))
+        return 0;
     bool handled = false;
     bool redraw = false;
     const LRESULT result = m_state.Handle(message, wParam, lParam, handled, redraw);
