@@ -1,7 +1,7 @@
 #include "BitComboBox.h"
 
 #include "CString.h"
-#include "Module.h"
+#include "SkinBitmaps.h"
 #include "WindowMessageEntries.h"
 
 #include <initializer_list>
@@ -10,25 +10,17 @@ int CBitComboBox::s_nItemTextIndent = 0;
 
 namespace {
 
-// A bitmap of the program's resources, loaded for one drawing and freed after it; a missing
-// one (id 0 or not found) draws nothing.
+// A bitmap of the program's resources for one drawing (the process's shared one, loaded on
+// its first use); a missing one (id 0 or not found) draws nothing.
 class ResourceBitmap
 {
 public:
-    explicit ResourceBitmap(UINT nID)
-        : m_hBitmap(nID ? LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nID)) : nullptr), m_size()
+    explicit ResourceBitmap(UINT nID) : m_hBitmap(SharedSkinBitmap(nID)), m_size()
     {
         BITMAP info = {};
         if (m_hBitmap && GetObjectA(m_hBitmap, sizeof info, &info))
             m_size = {info.bmWidth, info.bmHeight};
     }
-    ~ResourceBitmap()
-    {
-        if (m_hBitmap)
-            DeleteObject(m_hBitmap);
-    }
-    ResourceBitmap(const ResourceBitmap&) = delete;
-    ResourceBitmap& operator=(const ResourceBitmap&) = delete;
 
     bool Loaded() const { return m_hBitmap != nullptr; }
     int Width() const { return m_size.cx; }

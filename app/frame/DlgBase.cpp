@@ -4,11 +4,8 @@
 
 #include "ControlBase.h"
 #include "ClientDC.h"
+#include "FadedBackground.h"
 #include "resource.h"
-
-#include <cmath>
-#include <cstdint>
-#include <vector>
 
 IMPLEMENT_DYNAMIC(CDlgBase, CDialog)
 
@@ -40,36 +37,12 @@ namespace {
 const int kFrameWidth = 450;
 const int kFrameHeight = 540;
 
-// One pixel of a 32-bit picture, 0x00RRGGBB.
-uint32_t BlendPixel(uint32_t src, uint32_t dst, int alpha)
-{
-    uint32_t result = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const int s = static_cast<int>((src >> shift) & 0xFF);
-        const int d = static_cast<int>((dst >> shift) & 0xFF);
-        result |= static_cast<uint32_t>((s * alpha + d * (255 - alpha) + 127) / 255) << shift;
-    }
-    return result;
-}
-
-BITMAPINFO TopDown32(int width, int height)
-{
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
-}
-
 } // namespace
 
 CDlgBase::CDlgBase(UINT nIDTemplate, CWnd* pOwner)
     : CDialog(nIDTemplate, pOwner), m_sizeFrame(kFrameWidth, kFrameHeight),
       m_crAverage(0xEFE2BA), m_hIconSmall(nullptr), m_sizeBackground(100, 100),
-      m_hOldBackground(nullptr), m_nVerticalMargin(3), m_nHorizontalMargin(3), m_nFadeWidth(100),
+      m_hdcBackground(nullptr), m_nVerticalMargin(3), m_nHorizontalMargin(3), m_nFadeWidth(100),
       m_bLayered(FALSE), m_bTracking(false), m_bPressed(false), m_rcPressed(-1, -1, -1, -1),
       m_bCaptured(false), m_ptMouse(-1, -1), m_pHover(nullptr)
 {
@@ -80,9 +53,6 @@ CDlgBase::~CDlgBase()
 {
     if (m_hIconSmall)
         DestroyIcon(m_hIconSmall);
-    if (m_dcBackground.m_hDC && m_hOldBackground)
-        m_dcBackground.SelectObject(m_hOldBackground);
-    m_bmpFaded.DeleteObject();
     m_fontFrame.DeleteObject();
     for (ControlBase* pControl : m_controls)
         delete pControl;
@@ -96,77 +66,22 @@ CDlgBase::~CDlgBase()
 int CDlgBase::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     ModifyStyle(WS_CAPTION, WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
-    if (m_bmpBackground.LoadBitmap(IDB_BACKGROUND)) {
-        BITMAP info = {};
-        m_bmpBackground.GetBitmap(&info);
-        m_sizeBackground = CSize(info.bmWidth, info.bmHeight);
-    }
     BuildBackground();
-    m_bmpBackground.DeleteObject();  // from here on only the faded background is used
     return CDialog::OnCreate(lpCreateStruct);
 }
 
-// The picture as it is up to (W - n, H - n); right of it each column fades into the average
-// colour, below it the average colour alone, and in the corner square each pixel fades by its
-// distance from the square's top-left corner. The blending is done on the pixels in memory,
-// once, with the arithmetic of a constant-alpha blend.
+// Bitmap 140 faded out to its average colour (see FadedBackground.cpp), made once per process
+// and shared by every frame. A missing picture leaves the background size and the average colour
+// as they are, and the background of that size all average colour.
 void CDlgBase::BuildBackground()
 {
-    const int W = m_sizeBackground.cx;
-    const int H = m_sizeBackground.cy;
-    const int n = m_nFadeWidth;
     CClientDC dcWindow(this);
-    if (!m_dcBackground.CreateCompatibleDC(&dcWindow) ||
-        !m_bmpFaded.CreateCompatibleBitmap(&dcWindow, W, H))
-        return;
-    m_hOldBackground = m_dcBackground.SelectObject(&m_bmpFaded);
-
-    BITMAPINFO info = TopDown32(W, H);
-    std::vector<uint32_t> picture(static_cast<size_t>(W) * static_cast<size_t>(H), 0);
-    const bool bPicture = m_bmpBackground.m_hObject &&
-        GetDIBits(dcWindow, m_bmpBackground, 0, static_cast<UINT>(H), picture.data(), &info,
-                  DIB_RGB_COLORS) == H;
-    if (bPicture) {
-        uint64_t red = 0, green = 0, blue = 0;
-        for (uint32_t pixel : picture) {
-            red += (pixel >> 16) & 0xFF;
-            green += (pixel >> 8) & 0xFF;
-            blue += pixel & 0xFF;
-        }
-        const uint64_t count = picture.size();
-        m_crAverage = RGB(red / count, green / count, blue / count);
-    }
-    const uint32_t average = (static_cast<uint32_t>(GetRValue(m_crAverage)) << 16) |
-                             (static_cast<uint32_t>(GetGValue(m_crAverage)) << 8) |
-                             GetBValue(m_crAverage);
-
-    std::vector<uint32_t> faded(picture.size(), average);
-    auto at = [W](std::vector<uint32_t>& pixels, int x, int y) -> uint32_t& {
-        return pixels[static_cast<size_t>(y) * static_cast<size_t>(W) + static_cast<size_t>(x)];
-    };
-    if (bPicture) {
-        for (int y = 0; y < H - n; ++y) {
-            for (int x = 0; x < W - n; ++x)
-                at(faded, x, y) = at(picture, x, y);
-            for (int i = 0; i < n; ++i) {  // the right strip
-                const int alpha = static_cast<int>(255 - i * 2.55);
-                if (W - n + i >= 0)
-                    at(faded, W - n + i, y) = BlendPixel(at(picture, W - n + i, y), average, alpha);
-            }
-        }
-        for (int j = 0; j < n; ++j) {  // the corner square
-            for (int i = 0; i < n; ++i) {
-                const int x = W - n + i;
-                const int y = H - n + j;
-                if (x < 0 || y < 0)
-                    continue;
-                const double d = std::min(std::sqrt(static_cast<double>(i * i + j * j)), 99.0);
-                const int alpha = static_cast<int>(255 - d / n * 100 * 2.55);
-                at(faded, x, y) = BlendPixel(at(picture, x, y), average, alpha);
-            }
-        }
-    }
-    SetDIBits(dcWindow, m_bmpFaded, 0, static_cast<UINT>(H), faded.data(), &info, DIB_RGB_COLORS);
+    const FadedBackground* pFaded = GetFadedBackground(dcWindow, IDB_BACKGROUND, m_nFadeWidth);
+    if (pFaded)
+        m_sizeBackground = CSize(pFaded->nWidth, pFaded->nHeight);
+    m_hdcBackground = pFaded ? pFaded->hDC : nullptr;
+    if (m_hdcBackground)
+        m_crAverage = pFaded->crAverage;
 }
 
 BOOL CDlgBase::OnInitDialog()

@@ -86,7 +86,8 @@ protected:
     // The skin layout of the main dialog; controls beside owner edits that are missing are
     // left out.
     void CreateSkinControls();
-    // The background picture faded out to its average colour, kept in its own memory DC.
+    // The background picture faded out to its average colour, in a memory DC shared by every
+    // frame.
     void BuildBackground();
     // Composes the whole client area of the size into the DC.
     void DrawFrame(CDC* pDC, const CRect& rcClient);
@@ -120,11 +121,8 @@ protected:
     COLORREF m_crAverage;
     CFont m_fontFrame;
     HICON m_hIconSmall;
-    CBitmap m_bmpBackground;
     CSize m_sizeBackground;
-    CDC m_dcBackground;
-    CBitmap m_bmpFaded;
-    HGDIOBJ m_hOldBackground;
+    HDC m_hdcBackground;  // shared, see FadedBackground.h; null: all average colour
     int m_nVerticalMargin;
     int m_nHorizontalMargin;
     int m_nFadeWidth;

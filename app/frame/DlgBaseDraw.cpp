@@ -4,15 +4,55 @@
 
 #include "ControlBase.h"
 #include "PaintDC.h"
+#include "SkinBitmaps.h"
 #include "Pen.h"
 #include "resource.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
 const char kTitle[] = "Vantoro Configuration Conversion Tool";
 const UINT kTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_WORD_ELLIPSIS;
+
+// The rectangle's one-pixel edge line in the colour.
+void FillFrame(CDC* pDC, const CRect& rc, COLORREF colour)
+{
+    pDC->FillSolidRect(rc.left, rc.top, rc.Width(), 1, colour);
+    pDC->FillSolidRect(rc.left, rc.bottom - 1, rc.Width(), 1, colour);
+    pDC->FillSolidRect(rc.left, rc.top, 1, rc.Height(), colour);
+    pDC->FillSolidRect(rc.right - 1, rc.top, 1, rc.Height(), colour);
+}
+
+// A memory DC holding the border's scratch picture for a client area of w x h: black with white
+// inside. Only its two outer pixel lines are ever read, so only those are filled. The last one
+// made is kept for the next paint of the same size.
+HDC BorderScratch(int w, int h)
+{
+    static std::mutex mutex;
+    static HDC hScratchDC = nullptr;
+    static CSize size(0, 0);
+    std::lock_guard<std::mutex> lock(mutex);
+    if (hScratchDC && size == CSize(w, h))
+        return hScratchDC;
+    FreeMemoryDC(hScratchDC);
+    hScratchDC = MakeMemoryDC(w, h);
+    size = CSize(w, h);
+    if (!hScratchDC)
+        return nullptr;
+    CDC scratchDC;
+    scratchDC.Attach(hScratchDC);
+    if (w > 4 && h > 4) {
+        FillFrame(&scratchDC, CRect(0, 0, w, h), RGB(0, 0, 0));
+        FillFrame(&scratchDC, CRect(1, 1, w - 1, h - 1), RGB(255, 255, 255));
+    } else {
+        scratchDC.FillSolidRect(0, 0, w, h, RGB(0, 0, 0));
+        scratchDC.FillSolidRect(1, 1, w - 2, h - 2, RGB(255, 255, 255));
+    }
+    scratchDC.Detach();
+    return hScratchDC;
+}
 
 } // namespace
 
@@ -67,20 +107,23 @@ void CDlgBase::DrawFrame(CDC* pDC, const CRect& rcClient)
 {
     const int w = rcClient.Width();
     const int h = rcClient.Height();
-    pDC->FillSolidRect(&rcClient, RGB(255, 255, 255));
-    pDC->BitBlt(0, 0, std::min(w, static_cast<int>(m_sizeBackground.cx)),
-                std::min(h, static_cast<int>(m_sizeBackground.cy)), &m_dcBackground, 0, 0, SRCCOPY);
+    const int cxPicture = std::min(w, static_cast<int>(m_sizeBackground.cx));
+    const int cyPicture = std::min(h, static_cast<int>(m_sizeBackground.cy));
+    // White shows only where the background does not reach.
+    if (rcClient.left < 0 || rcClient.top < 0 || rcClient.right > cxPicture ||
+        rcClient.bottom > cyPicture)
+        pDC->FillSolidRect(&rcClient, RGB(255, 255, 255));
+    if (m_hdcBackground)
+        ::BitBlt(pDC->m_hDC, 0, 0, cxPicture, cyPicture, m_hdcBackground, 0, 0, SRCCOPY);
+    else
+        pDC->FillSolidRect(0, 0, cxPicture, cyPicture, m_crAverage);
     DrawControls(pDC, rcClient);
     if (IsZoomed())
         return;
 
     // The border: half black on the outer pixel line, half white on the inner one.
     CDC scratchDC;
-    CBitmap scratch;
-    if (scratchDC.CreateCompatibleDC(pDC) && scratch.CreateCompatibleBitmap(pDC, w, h)) {
-        HGDIOBJ hOld = scratchDC.SelectObject(&scratch);
-        scratchDC.FillSolidRect(&rcClient, RGB(0, 0, 0));
-        scratchDC.FillSolidRect(1, 1, w - 2, h - 2, RGB(255, 255, 255));
+    if (scratchDC.Attach(BorderScratch(w, h))) {
         pDC->AlphaBlend(0, 0, 2, h, &scratchDC, 0, 0, 2, h, 128);
         pDC->AlphaBlend(2, 0, w - 2, 2, &scratchDC, 2, 0, w - 2, 2, 128);
         pDC->AlphaBlend(w - 2, 0, 2, h, &scratchDC, w - 2, 0, 2, h, 128);
@@ -96,7 +139,7 @@ void CDlgBase::DrawFrame(CDC* pDC, const CRect& rcClient)
                 pDC->AlphaBlend(white[corner].x, white[corner].y, 1, 1, &scratchDC, 1, 1, 1, 1, 128);
             }
         }
-        scratchDC.SelectObject(hOld);
+        scratchDC.Detach();
     }
 
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);

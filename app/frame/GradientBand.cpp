@@ -1,7 +1,37 @@
 #include "GradientBand.h"
 
-#include "Bitmap.h"
 #include "GradientBlend.h"
+#include "SkinBitmaps.h"
+
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace {
+
+// A memory DC holding a cx x cy screen-compatible bitmap all of the colour, made on the first
+// use of the size and colour and kept for the life of the process: bands of one layout are
+// drawn on every paint of every frame, and making the scratch costs more than the blend.
+HDC SharedFilledScratch(int cx, int cy, COLORREF colour)
+{
+    static std::mutex mutex;
+    static auto* made = new std::map<std::tuple<int, int, COLORREF>, HDC>;
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto key = std::make_tuple(cx, cy, colour);
+    auto it = made->find(key);
+    if (it != made->end())
+        return it->second;
+    HDC hMemory = MakeMemoryDC(cx, cy);
+    if (!hMemory)
+        return nullptr;
+    const COLORREF crOld = SetBkColor(hMemory, colour);
+    const RECT all = {0, 0, cx, cy};
+    ExtTextOutA(hMemory, 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);
+    SetBkColor(hMemory, crOld);
+    return made->emplace(key, hMemory).first->second;
+}
+
+} // namespace
 
 CGradientBand::CGradientBand(HWND hOwner, int nCode, const RECT& rect, int nTopTransparency,
                              int nBottomTransparency, COLORREF crFill, BOOL bVisible)
@@ -12,14 +42,15 @@ CGradientBand::CGradientBand(HWND hOwner, int nCode, const RECT& rect, int nTopT
 
 void CGradientBand::Draw(CDC* pDC, CPoint, const CRect&, BOOL)
 {
-    // The scratch picture reaches from the client origin, so client coordinates work in it.
-    CDC memDC;
-    CBitmap scratch;
-    if (!memDC.CreateCompatibleDC(pDC) ||
-        !scratch.CreateCompatibleBitmap(pDC, m_rect.right, m_rect.bottom))
+    // The scratch picture of the band's colour covers the band alone (shared, see above); its
+    // origin moves for the blend so that client coordinates work in it.
+    if (m_rect.Width() <= 0 || m_rect.Height() <= 0)
         return;
-    HGDIOBJ hOld = memDC.SelectObject(&scratch);
-    memDC.FillSolidRect(&m_rect, m_crFill);
-    GradientBlend(pDC, &memDC, m_rect, m_nParam1, m_nParam2);
-    memDC.SelectObject(hOld);
+    CDC scratchDC;
+    if (!scratchDC.Attach(SharedFilledScratch(m_rect.Width(), m_rect.Height(), m_crFill)))
+        return;
+    scratchDC.SetViewportOrg(-m_rect.left, -m_rect.top);
+    GradientBlend(pDC, &scratchDC, m_rect, m_nParam1, m_nParam2);
+    scratchDC.SetViewportOrg(0, 0);
+    scratchDC.Detach();
 }

@@ -18,14 +18,22 @@ int GradientBlend(CDC* pDestDC, CDC* pSrcDC, const RECT& rect, int nTransparency
     if (h <= 0)
         return 255;
     const double step = static_cast<double>(nOpaqueEnd - nClearEnd) / h;
-    int alpha = 255;
-    for (int i = 0; i < h; ++i) {
+    auto rowAlpha = [&](int i) {
         if (nTransparencyB <= nTransparencyA)  // the top is the more transparent end
-            alpha = static_cast<int>(i * step + nClearEnd);
-        else
-            alpha = static_cast<int>(nOpaqueEnd - i * step);
-        pDestDC->AlphaBlend(rect.left, rect.top + i, w, 1, pSrcDC, rect.left, rect.top + i, w, 1,
-                            static_cast<BYTE>(alpha));
+            return static_cast<int>(i * step + nClearEnd);
+        return static_cast<int>(nOpaqueEnd - i * step);
+    };
+    // Each row is blended with its own alpha; neighbouring rows of the same alpha go in one
+    // call (a constant alpha blends every pixel alike), a single one for a constant band.
+    int alpha = 255;
+    for (int i = 0; i < h;) {
+        alpha = rowAlpha(i);
+        int rows = 1;
+        while (i + rows < h && rowAlpha(i + rows) == alpha)
+            ++rows;
+        pDestDC->AlphaBlend(rect.left, rect.top + i, w, rows, pSrcDC, rect.left, rect.top + i, w,
+                            rows, static_cast<BYTE>(alpha));
+        i += rows;
     }
     return alpha;
 }

@@ -1,6 +1,6 @@
-// GradientBlend: blends the source DC's pixels in the rectangle onto the destination, one row
-// at a time, with an opacity running linearly from transparency a (per cent) at the top row
-// towards transparency b at the bottom.
+// GradientBlend: blends the source DC's pixels in the rectangle onto the destination row by
+// row, with an opacity running linearly from transparency a (per cent) at the top row towards
+// transparency b at the bottom.
 #pragma once
 
 #include "DC.h"

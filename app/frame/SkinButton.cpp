@@ -1,8 +1,11 @@
 #include "SkinButton.h"
 
+#include "SkinBitmaps.h"
+
 CSkinButton::CSkinButton(HWND hOwner, int nCode, const RECT& rect, LPCSTR lpszText,
                          BOOL bVisible, BOOL bDisabled, int)
-    : ControlBase(hOwner, nCode, rect, lpszText, bVisible, bDisabled)
+    : ControlBase(hOwner, nCode, rect, lpszText, bVisible, bDisabled), m_hbmNormal(nullptr),
+      m_hbmHover(nullptr), m_hbmDown(nullptr), m_hbmDisabled(nullptr)
 {
 }
 
@@ -10,50 +13,58 @@ void CSkinButton::SetBitmaps(int nNormal, int nHover, int nDown, int nDisabled)
 {
     if (nNormal == 0)
         return;
-    m_bmpNormal.LoadBitmap(nNormal);
+    m_hbmNormal = SharedSkinBitmap(static_cast<UINT>(nNormal));
     if (nHover > 0)
-        m_bmpHover.LoadBitmap(nHover);
+        m_hbmHover = SharedSkinBitmap(static_cast<UINT>(nHover));
     if (nDown > 0)
-        m_bmpDown.LoadBitmap(nDown);
+        m_hbmDown = SharedSkinBitmap(static_cast<UINT>(nDown));
     if (nDisabled > 0)
-        m_bmpDisabled.LoadBitmap(nDisabled);
+        m_hbmDisabled = SharedSkinBitmap(static_cast<UINT>(nDisabled));
 }
 
-void StretchSkinBitmap(CDC* pDC, CBitmap* pBitmap, const RECT& rect)
+// The halftone stretch is made once per bitmap and size and then only copied.
+void StretchSkinBitmap(CDC* pDC, HBITMAP hBitmap, const RECT& rect)
 {
     BITMAP info = {};
-    if (!pBitmap->GetBitmap(&info))
+    if (!hBitmap || !GetObjectA(hBitmap, sizeof info, &info))
         return;
+    const int cx = rect.right - rect.left;
+    const int cy = rect.bottom - rect.top;
+    if (HDC hStretched = SharedStretchedDC(hBitmap, cx, cy)) {
+        ::BitBlt(pDC->m_hDC, rect.left, rect.top, cx, cy, hStretched, 0, 0, SRCCOPY);
+        return;
+    }
+    // An empty or mirrored rectangle: stretched as it comes.
     CDC memDC;
     if (!memDC.CreateCompatibleDC(pDC))
         return;
-    HGDIOBJ hOld = memDC.SelectObject(pBitmap);
+    HGDIOBJ hOld = memDC.SelectObject(hBitmap);
     const int nOldMode = pDC->SetStretchBltMode(HALFTONE);
     pDC->SetBrushOrg(0, 0);
-    pDC->StretchBlt(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, &memDC,
-                    0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+    pDC->StretchBlt(rect.left, rect.top, cx, cy, &memDC, 0, 0, info.bmWidth, info.bmHeight,
+                    SRCCOPY);
     pDC->SetStretchBltMode(nOldMode);
     memDC.SelectObject(hOld);
 }
 
 void CSkinButton::Draw(CDC* pDC, CPoint ptMouse, const CRect&, BOOL bPressed)
 {
-    CBitmap* pBitmap = &m_bmpNormal;
+    HBITMAP hBitmap = m_hbmNormal;
     CRect rcText = m_rect;
     bool bNormal = false;
     if (m_bDisabled) {
-        pBitmap = &m_bmpDisabled;
+        hBitmap = m_hbmDisabled;
     } else if (m_rect.PtInRect(ptMouse)) {
-        pBitmap = &m_bmpHover;
+        hBitmap = m_hbmHover;
         if (bPressed) {
-            pBitmap = &m_bmpDown;
+            hBitmap = m_hbmDown;
             rcText.left += 2;
             rcText.top += 2;
         }
     } else {
         bNormal = true;
     }
-    StretchSkinBitmap(pDC, pBitmap, m_rect);
+    StretchSkinBitmap(pDC, hBitmap, m_rect);
 
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     HGDIOBJ hOldFont = pDC->SelectObject(&m_font);

@@ -2,7 +2,6 @@
 // down, disabled), its text centred on it.
 #pragma once
 
-#include "Bitmap.h"
 #include "ControlBase.h"
 
 class CSkinButton : public ControlBase
@@ -12,6 +11,7 @@ public:
                 BOOL bDisabled, int nSpare);
 
     // Resource ids; nothing is loaded for a normal id of 0, and of the others only ids above 0.
+    // The bitmaps are the process's shared ones (see SkinBitmaps.h).
     void SetBitmaps(int nNormal, int nHover, int nDown, int nDisabled);
 
     // Disabled: the disabled bitmap. Under the mouse: the hover bitmap, or the down bitmap
@@ -21,11 +21,12 @@ public:
     void OnTimer() override {}
 
 private:
-    CBitmap m_bmpNormal;
-    CBitmap m_bmpHover;
-    CBitmap m_bmpDown;
-    CBitmap m_bmpDisabled;
+    HBITMAP m_hbmNormal;
+    HBITMAP m_hbmHover;
+    HBITMAP m_hbmDown;
+    HBITMAP m_hbmDisabled;
 };
 
-// Stretches the whole bitmap into the rectangle (halftone); nothing for a missing bitmap.
-void StretchSkinBitmap(CDC* pDC, CBitmap* pBitmap, const RECT& rect);
+// Stretches the whole bitmap (a shared one, see SkinBitmaps.h) into the rectangle (halftone);
+// nothing for a missing bitmap.
+void StretchSkinBitmap(CDC* pDC, HBITMAP hBitmap, const RECT& rect);

@@ -3,7 +3,6 @@
 // never react to clicks.
 #pragma once
 
-#include "Bitmap.h"
 #include "ControlBase.h"
 
 class CSkinLabel : public ControlBase
@@ -21,5 +20,5 @@ public:
 
 private:
     int m_nTextFormat;
-    CBitmap m_bitmap;
+    HBITMAP m_hBitmap;  // shared, see SkinBitmaps.h
 };

@@ -80,6 +80,11 @@ BOOL CDC::SetBrushOrg(int x, int y)
     return ::SetBrushOrgEx(m_hDC, x, y, nullptr);
 }
 
+BOOL CDC::SetViewportOrg(int x, int y)
+{
+    return ::SetViewportOrgEx(m_hDC, x, y, nullptr);
+}
+
 BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
                  DWORD dwRop)
 {

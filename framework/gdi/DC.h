@@ -38,6 +38,8 @@ public:
     int SetBkMode(int nBkMode);
     int SetStretchBltMode(int nStretchMode);
     BOOL SetBrushOrg(int x, int y);
+    // Logical (0,0) lands on device (x, y): drawing at logical (x', y') reaches (x' + x, y' + y).
+    BOOL SetViewportOrg(int x, int y);
 
     BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
                 DWORD dwRop);

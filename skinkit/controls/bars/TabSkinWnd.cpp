@@ -1,0 +1,121 @@
+// The skinned tab control.
+#include "controls/bars/TabSkinWnd.h"
+
+#include "controls/SkinCtrlMessages.h"
+#include "controls/bars/TabLayout.h"
+#include "data/types/BarSkinObjects.h"
+#include "draw/SkinDraw.h"
+#include "draw/SkinMemDC.h"
+
+#include <commctrl.h>
+
+TabSkinWnd::TabSkinWnd(SkinWnd* pParent) : SkinCtrlWnd(pParent, SkinTypeTab)
+{
+}
+
+WNDPROC TabSkinWnd::Attach(HWND hWnd)
+{
+    if ((GetWindowLongA(hWnd, GWL_STYLE) & TCS_OWNERDRAWFIXED) != 0)
+        return nullptr;
+    return SkinCtrlWnd::Attach(hWnd);
+}
+
+LRESULT TabSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    RECT client;
+    GetClientRect(m_hWnd, &client);
+    if (message == WM_PAINT)
+    {
+        PAINTSTRUCT paint;
+        HDC hdc = BeginPaint(m_hWnd, &paint);
+        {
+            SkinMemDC memory(hdc, client.right, client.bottom);
+            Draw(memory.GetDC());
+            // The paint DC leaves out children and siblings as the control's style asks.
+            BitBlt(hdc, 0, 0, client.right, client.bottom, memory.GetDC(), 0, 0, SRCCOPY);
+        }
+        EndPaint(m_hWnd, &paint);
+        return 0;
+    }
+    if (message == WM_SKIN_PAINTBACKGROUND)
+    {
+        HWND hChild = reinterpret_cast<HWND>(lParam);
+        RECT area;
+        GetClientRect(hChild, &area);
+        MapWindowPoints(hChild, m_hWnd, reinterpret_cast<POINT*>(&area), 2);
+        SkinMemDC memory(reinterpret_cast<HDC>(wParam), client.right, client.bottom);
+        Draw(memory.GetDC());
+        BitBlt(reinterpret_cast<HDC>(wParam), 0, 0, area.right - area.left, area.bottom - area.top, memory.GetDC(),
+               area.left, area.top, SRCCOPY);
+        return 1;
+    }
+    return SkinCtrlWnd::WindowProc(message, wParam, lParam);
+}
+
+void TabSkinWnd::Draw(HDC hdc)
+{
+    RECT client;
+    GetClientRect(m_hWnd, &client);
+    const auto* object = dynamic_cast<const TabSkinObject*>(GetSkinObject());
+    if (object == nullptr)
+    {
+        FillRect(hdc, &client, GetSysColorBrush(COLOR_BTNFACE));
+        return;
+    }
+    if (object->m_transparent)
+        ::SendMessageA(GetParent(m_hWnd), WM_SKIN_PAINTBACKGROUND, reinterpret_cast<WPARAM>(hdc),
+                       reinterpret_cast<LPARAM>(m_hWnd));
+    else
+        DrawSkinFrame(hdc, client, object->m_controlImage, GetSysColor(COLOR_BTNFACE), 1);
+    DrawSkinFrame(hdc, TabBodyRect(m_hWnd), object->m_frame, object->m_color1, 1);
+    HFONT font = reinterpret_cast<HFONT>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0));
+    HGDIOBJ oldFont = font != nullptr ? SelectObject(hdc, font) : nullptr;
+    SetBkMode(hdc, TRANSPARENT);
+    const int count = static_cast<int>(::SendMessageA(m_hWnd, TCM_GETITEMCOUNT, 0, 0));
+    for (int index = 0; index < count; ++index)
+        DrawTab(hdc, index);
+    if (oldFont != nullptr)
+        SelectObject(hdc, oldFont);
+}
+
+void TabSkinWnd::DrawTab(HDC hdc, int index)
+{
+    const auto* object = static_cast<const TabSkinObject*>(GetSkinObject());
+    RECT rect;
+    if (!::SendMessageA(m_hWnd, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect)))
+        return;
+    char text[101] = "";
+    TCITEMA item = {};
+    item.mask = TCIF_TEXT | TCIF_IMAGE | TCIF_STATE;
+    item.pszText = text;
+    item.cchTextMax = sizeof(text);
+    ::SendMessageA(m_hWnd, TCM_GETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    // States in the object: NORMAL, PRESSED, DISABLED, HOVERED, as the looks.
+    const TabLook look = TabLookOf(m_hWnd, index);
+    const TabSkinObject::State& state = object->m_states[look];
+    const SkinFrameImageProperty& image =
+        state.tabImage.name[0] != '\0' ? state.tabImage : object->m_states[TABLOOK_NORMAL].tabImage;
+    DrawSkinFrame(hdc, rect, image, 0, 0);
+
+    HIMAGELIST images = reinterpret_cast<HIMAGELIST>(::SendMessageA(m_hWnd, TCM_GETIMAGELIST, 0, 0));
+    int iconWidth = 0;
+    int iconHeight = 0;
+    if (images != nullptr && item.iImage >= 0)
+        ImageList_GetIconSize(images, &iconWidth, &iconHeight);
+    else
+        images = nullptr;
+    SIZE extent = {};
+    GetTextExtentPoint32A(hdc, text, lstrlenA(text), &extent);
+    const TabContentPlace place = PlaceTabContent(rect.right - rect.left, iconWidth, extent.cx);
+    if (images != nullptr)
+    {
+        const UINT style = look == TABLOOK_PRESSED ? ILD_TRANSPARENT | ILD_BLEND25 : ILD_TRANSPARENT;
+        ImageList_Draw(images, item.iImage, hdc, rect.left + place.iconLeft,
+                       (rect.top + rect.bottom - iconHeight) / 2, style);
+    }
+    SetTextColor(hdc, RGB(state.effect.textRed, state.effect.textGreen, state.effect.textBlue));
+    RECT textRect = rect;
+    if (images != nullptr)
+        textRect.left += place.textLeft;
+    DrawTextA(hdc, text, -1, &textRect, DT_END_ELLIPSIS | DT_VCENTER | DT_SINGLELINE | (images ? 0 : DT_CENTER));
+}

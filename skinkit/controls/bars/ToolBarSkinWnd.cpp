@@ -1,0 +1,187 @@
+// The skinned toolbar and control bar.
+#include "controls/bars/ToolBarSkinWnd.h"
+
+#include "controls/bars/ToolBarLayout.h"
+#include "data/types/BarSkinObjects.h"
+#include "draw/SkinDraw.h"
+#include "draw/SkinMemDC.h"
+
+#include <commctrl.h>
+
+namespace {
+
+// The ToolBar object's images: background, then the buttons' normal, checked, hot and disabled.
+enum
+{
+    ImageBackground = 0,
+    ImageNormal = 1,
+    ImageChecked = 2,
+    ImageHot = 3,
+    ImageDisabled = 4
+};
+
+// The ToolBar object's background over the client; the face colour without an object. Whether
+// there was an object.
+bool DrawBarBackground(HWND hWnd, HDC hdc, const SkinObject* object)
+{
+    RECT client;
+    GetClientRect(hWnd, &client);
+    const auto* toolBar = dynamic_cast<const ToolBarSkinObject*>(object);
+    if (toolBar == nullptr)
+    {
+        FillRect(hdc, &client, GetSysColorBrush(COLOR_BTNFACE));
+        return false;
+    }
+    DrawSkinFrame(hdc, client, toolBar->m_images[ImageBackground], toolBar->m_color1, 1);
+    return true;
+}
+
+} // namespace
+
+ToolBarSkinWnd::ToolBarSkinWnd(SkinWnd* pParent) : SkinCtrlWnd(pParent, SkinTypeToolBar), m_hotButton(-1)
+{
+}
+
+LRESULT ToolBarSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_PAINT:
+    {
+        PAINTSTRUCT paint;
+        HDC hdc = BeginPaint(m_hWnd, &paint);
+        RECT client;
+        GetClientRect(m_hWnd, &client);
+        {
+            SkinMemDC memory(hdc, client.right, client.bottom);
+            CallWindowProcA(m_pfnPrevious, m_hWnd, WM_PAINT, 0, 0);
+            Draw(memory.GetDC());
+            BitBlt(hdc, 0, 0, client.right, client.bottom, memory.GetDC(), 0, 0, SRCCOPY);
+        }
+        EndPaint(m_hWnd, &paint);
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+    {
+        const LRESULT result = SkinCtrlWnd::WindowProc(message, wParam, lParam);
+        POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        const int index = static_cast<int>(::SendMessageA(m_hWnd, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)));
+        const int hot = index >= 0 ? index : -1;
+        if (hot != m_hotButton)
+        {
+            m_hotButton = hot;
+            InvalidateRect(m_hWnd, nullptr, FALSE);
+        }
+        return result;
+    }
+    default:
+        return SkinCtrlWnd::WindowProc(message, wParam, lParam);
+    }
+}
+
+void ToolBarSkinWnd::OnMouseLeave()
+{
+    SkinCtrlWnd::OnMouseLeave();
+    m_hotButton = -1;
+    InvalidateRect(m_hWnd, nullptr, FALSE);
+}
+
+void ToolBarSkinWnd::Draw(HDC hdc)
+{
+    if (!DrawBarBackground(m_hWnd, hdc, GetSkinObject()))
+        return;
+    const int count = static_cast<int>(::SendMessageA(m_hWnd, TB_BUTTONCOUNT, 0, 0));
+    bool anyText = false;
+    for (int index = 0; index < count && !anyText; ++index)
+    {
+        TBBUTTON button = {};
+        ::SendMessageA(m_hWnd, TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&button));
+        anyText = ::SendMessageA(m_hWnd, TB_GETBUTTONTEXTA, static_cast<WPARAM>(button.idCommand), 0) > 0;
+    }
+    for (int index = 0; index < count; ++index)
+        DrawButton(hdc, index, false, anyText);
+    if (m_hotButton >= 0 && m_hotButton < count)
+        DrawButton(hdc, m_hotButton, true, anyText);
+}
+
+void ToolBarSkinWnd::DrawButton(HDC hdc, int index, bool hot, bool anyText)
+{
+    const auto* object = static_cast<const ToolBarSkinObject*>(GetSkinObject());
+    TBBUTTON button = {};
+    if (!::SendMessageA(m_hWnd, TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&button)))
+        return;
+    HIMAGELIST images = reinterpret_cast<HIMAGELIST>(::SendMessageA(m_hWnd, TB_GETIMAGELIST, 0, 0));
+    if (hot)
+    {
+        HIMAGELIST hotImages = reinterpret_cast<HIMAGELIST>(::SendMessageA(m_hWnd, TB_GETHOTIMAGELIST, 0, 0));
+        if (hotImages != nullptr)
+            images = hotImages;
+    }
+    if (images == nullptr || (button.fsState & TBSTATE_HIDDEN) != 0 || (button.fsStyle & TBSTYLE_SEP) != 0)
+        return;
+    RECT rect;
+    ::SendMessageA(m_hWnd, TB_GETRECT, static_cast<WPARAM>(button.idCommand), reinterpret_cast<LPARAM>(&rect));
+    static const int kImageOfLook[] = {ImageNormal, ImageHot, ImageChecked, ImageDisabled};
+    const ToolBarButtonLook look = ToolBarLookOf(button.fsState, hot);
+    DrawSkinFrame(hdc, rect, object->m_images[kImageOfLook[look]], 0, 0);
+    if ((button.fsStyle & (BTNS_DROPDOWN | BTNS_WHOLEDROPDOWN)) != 0)
+    {
+        RECT lines[4];
+        ToolBarDropArrow(rect, lines);
+        for (const RECT& line : lines)
+            FillRect(hdc, &line, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    }
+    int iconWidth = 0;
+    int iconHeight = 0;
+    ImageList_GetIconSize(images, &iconWidth, &iconHeight);
+    const bool enabled = (button.fsState & TBSTATE_ENABLED) != 0 && (button.fsState & TBSTATE_INDETERMINATE) == 0;
+    int iconX = (rect.left + rect.right - iconWidth) / 2;
+    int iconY = (rect.top + rect.bottom - iconHeight) / 2;
+    char text[101] = "";
+    if (anyText)
+    {
+        ::SendMessageA(m_hWnd, TB_GETBUTTONTEXTA, static_cast<WPARAM>(button.idCommand), reinterpret_cast<LPARAM>(text));
+        const bool list = (GetWindowLongA(m_hWnd, GWL_STYLE) & TBSTYLE_LIST) != 0;
+        RECT textRect = rect;
+        HFONT font = reinterpret_cast<HFONT>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0));
+        HGDIOBJ oldFont = font != nullptr ? SelectObject(hdc, font) : nullptr;
+        SetBkMode(hdc, TRANSPARENT);
+        SetTextColor(hdc, object->m_color2);
+        if (list)
+        {
+            iconX = rect.left + 2;
+            textRect.left = iconX + iconWidth + 2;
+            DrawTextA(hdc, text, -1, &textRect, DT_SINGLELINE | DT_VCENTER);
+        }
+        else
+        {
+            iconY = rect.top + 2;
+            textRect.top = iconY + iconHeight;
+            DrawTextA(hdc, text, -1, &textRect, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+        }
+        if (oldFont != nullptr)
+            SelectObject(hdc, oldFont);
+    }
+    HIMAGELIST disabled = reinterpret_cast<HIMAGELIST>(::SendMessageA(m_hWnd, TB_GETDISABLEDIMAGELIST, 0, 0));
+    if (!enabled && disabled != nullptr)
+        ImageList_Draw(disabled, button.iBitmap, hdc, iconX, iconY, ILD_TRANSPARENT);
+    else if (!enabled)
+    {
+        HICON icon = ImageList_GetIcon(images, button.iBitmap, ILD_TRANSPARENT);
+        DrawStateA(hdc, nullptr, nullptr, reinterpret_cast<LPARAM>(icon), 0, iconX, iconY, 0, 0,
+                   DST_ICON | DSS_DISABLED);
+        if (icon != nullptr)
+            DestroyIcon(icon);
+    }
+    else
+        ImageList_Draw(images, button.iBitmap, hdc, iconX, iconY, ILD_TRANSPARENT);
+}
+
+ControlBarSkinWnd::ControlBarSkinWnd(SkinWnd* pParent) : SkinCtrlWnd(pParent, SkinTypeControlBar)
+{
+}
+
+void ControlBarSkinWnd::Draw(HDC hdc)
+{
+    DrawBarBackground(m_hWnd, hdc, GetSkinObject());
+}

@@ -1,0 +1,94 @@
+// The skinned list view and tree view.
+#include "controls/lists/ListViewSkinWnd.h"
+
+#include "controls/ControlColours.h"
+#include "controls/SkinCtrlMessages.h"
+#include "controls/lists/ScrollResync.h"
+#include "data/types/ListSkinObjects.h"
+
+#include <commctrl.h>
+
+namespace {
+
+// Runs the message, then brings the custom bars back in step as `resync` says.
+template <class Handling> LRESULT WithResync(ScrollControlSkinWnd& handler, ScrollResync resync, Handling handling)
+{
+    const LRESULT result = handling();
+    if (resync == RESYNC_LATER)
+        handler.PostMessage(WM_SKIN_SYNCSCROLLBARS);
+    else if (resync != RESYNC_NONE)
+        handler.SyncScrollBars();
+    return result;
+}
+
+} // namespace
+
+ListViewSkinWnd::ListViewSkinWnd(SkinWnd* pParent) : ScrollControlSkinWnd(pParent, SkinTypeListView)
+{
+}
+
+SkinObject* ListViewSkinWnd::ApplySkin(SkinObject* pObject)
+{
+    SkinObject* previous = ScrollControlSkinWnd::ApplySkin(pObject);
+    if (m_hWnd != nullptr)
+        SendMessage(WM_SKIN_TAKECOLOURS);
+    return previous;
+}
+
+WNDPROC ListViewSkinWnd::Attach(HWND hWnd)
+{
+    if ((GetWindowLongA(hWnd, GWL_STYLE) & LVS_OWNERDRAWFIXED) != 0)
+        return nullptr;
+    const WNDPROC previous = ScrollControlSkinWnd::Attach(hWnd);
+    if (previous != nullptr)
+        SendMessage(WM_SKIN_TAKECOLOURS);
+    return previous;
+}
+
+LRESULT ListViewSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SKIN_TAKECOLOURS)
+    {
+        if (m_hWnd == nullptr || GetSkinObject() == nullptr)
+            return 0;
+        ApplyListViewColours(m_hWnd, GetSkinObject()->m_color1, GetSkinObject()->m_color2);
+        return 1;
+    }
+    const DWORD style = static_cast<DWORD>(GetWindowLongA(m_hWnd, GWL_STYLE));
+    return WithResync(*this, ListViewResync(g_nSkinOsCode, style, message, wParam, lParam),
+                      [&] { return ScrollControlSkinWnd::WindowProc(message, wParam, lParam); });
+}
+
+TreeViewSkinWnd::TreeViewSkinWnd(SkinWnd* pParent) : ScrollControlSkinWnd(pParent, SkinTypeTreeView)
+{
+}
+
+SkinObject* TreeViewSkinWnd::ApplySkin(SkinObject* pObject)
+{
+    SkinObject* previous = ScrollControlSkinWnd::ApplySkin(pObject);
+    if (m_hWnd != nullptr && GetSkinObject() != nullptr)
+        PostMessage(WM_SKIN_TAKECOLOURS);
+    return previous;
+}
+
+WNDPROC TreeViewSkinWnd::Attach(HWND hWnd)
+{
+    const WNDPROC previous = ScrollControlSkinWnd::Attach(hWnd);
+    if (previous != nullptr && GetSkinObject() != nullptr)
+        PostMessage(WM_SKIN_TAKECOLOURS);
+    return previous;
+}
+
+LRESULT TreeViewSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SKIN_TAKECOLOURS)
+    {
+        const auto* object = dynamic_cast<const TreeViewSkinObject*>(GetSkinObject());
+        if (m_hWnd == nullptr || object == nullptr)
+            return 0;
+        ApplyTreeViewColours(m_hWnd, object->m_color2, object->m_color1, object->m_line);
+        return 1;
+    }
+    return WithResync(*this, TreeViewResync(g_nSkinOsCode, message, wParam),
+                      [&] { return ScrollControlSkinWnd::WindowProc(message, wParam, lParam); });
+}

@@ -1,0 +1,120 @@
+// The skinned progress bar.
+#include "controls/range/ProgressBarSkinWnd.h"
+
+#include "controls/SkinCtrlMessages.h"
+#include "data/types/RangeSkinObjects.h"
+#include "draw/SkinDraw.h"
+#include "draw/SkinMemDC.h"
+
+#include <commctrl.h>
+
+ProgressBarSkinWnd::ProgressBarSkinWnd(SkinWnd* pParent) : SkinCtrlWnd(pParent, SkinTypeProgressBar)
+{
+}
+
+WNDPROC ProgressBarSkinWnd::Attach(HWND hWnd)
+{
+    ::PostMessageA(hWnd, WM_SKIN_TAKEPROGRESS, 0, 0);
+    return SkinCtrlWnd::Attach(hWnd);
+}
+
+void ProgressBarSkinWnd::Detach()
+{
+    const HWND hWnd = m_hWnd;
+    SkinCtrlWnd::Detach();
+    if (m_state.IsInitialised() && IsWindow(hWnd))
+        m_state.RestoreTo(hWnd);
+}
+
+void ProgressBarSkinWnd::Redraw()
+{
+    InvalidateRect(m_hWnd, nullptr, TRUE);
+    UpdateWindow(m_hWnd);
+}
+
+LRESULT ProgressBarSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SKIN_TAKEPROGRESS)
+    {
+        m_state.Initialise(m_hWnd);
+        SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        return SkinCtrlWnd::WindowProc(message, wParam, lParam);
+    }
+    if (message == WM_SKIN_RECORDFONT)
+        return 0;  // a progress bar keeps its font
+    bool handled = false;
+    bool redraw = false;
+    const LRESULT result = m_state.Handle(message, wParam, lParam, handled, redraw);
+    if (handled)
+    {
+        if (redraw)
+            Redraw();
+        return result;
+    }
+    return SkinCtrlWnd::WindowProc(message, wParam, lParam);
+}
+
+void ProgressBarSkinWnd::Draw(HDC hdc)
+{
+    RECT client;
+    GetClientRect(m_hWnd, &client);
+    DrawBar(hdc, client, (GetWindowLongA(m_hWnd, GWL_STYLE) & PBS_VERTICAL) != 0);
+}
+
+void ProgressBarSkinWnd::DrawBar(HDC hdc, const RECT& bar, bool vertical)
+{
+    const auto* object = dynamic_cast<const ProgressBarSkinObject*>(GetSkinObject());
+    if (object == nullptr)
+    {
+        FillRect(hdc, &bar, GetSysColorBrush(COLOR_BTNFACE));
+        return;
+    }
+    DrawSkinFrame(hdc, bar, object->m_controlImage, object->m_color1, 1);
+    const int length = vertical ? bar.bottom - bar.top : bar.right - bar.left;
+    const int filledLength = m_state.FilledLength(length);
+    if (filledLength <= 0)
+        return;
+    // A vertical bar fills from the bottom up.
+    RECT filled = bar;
+    if (vertical)
+        filled.top = bar.bottom - filledLength;
+    else
+        filled.right = bar.left + filledLength;
+    const SkinFrameImageProperty& image = object->m_progressImage;
+    const bool hasImage = image.name[0] != '\0';
+    if (!hasImage || object->m_style == 0)
+    {
+        DrawSkinFrame(hdc, filled, image, object->m_color2, 1);
+        return;
+    }
+    if (object->m_style == 1)
+    {
+        // The image lies under the whole bar and only the filled part is uncovered.
+        SkinMemDC whole(hdc, bar.right - bar.left, bar.bottom - bar.top);
+        const RECT local = {0, 0, bar.right - bar.left, bar.bottom - bar.top};
+        DrawSkinFrame(whole.GetDC(), local, image, object->m_color2, 1);
+        BitBlt(hdc, filled.left, filled.top, filled.right - filled.left, filled.bottom - filled.top, whole.GetDC(),
+               filled.left - bar.left, filled.top - bar.top, SRCCOPY);
+        return;
+    }
+    // Whole blocks, each as long as the image's area; an image of no length draws none.
+    const int block = vertical ? image.source.bottom - image.source.top : image.source.right - image.source.left;
+    if (block <= 0)
+        return;
+    for (int start = 0; start + block <= filledLength; start += block)
+    {
+        RECT piece = filled;
+        if (vertical)
+        {
+            piece.bottom = bar.bottom - start;
+            piece.top = piece.bottom - block;
+        }
+        else
+        {
+            piece.left = bar.left + start;
+            piece.right = piece.left + block;
+        }
+        DrawSkinFrame(hdc, piece, image, object->m_color2, 1);
+    }
+}

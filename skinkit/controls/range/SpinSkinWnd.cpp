@@ -1,0 +1,67 @@
+// The skinned spin control.
+#include "controls/range/SpinSkinWnd.h"
+
+#include "controls/range/SpinState.h"
+#include "data/types/RangeSkinObjects.h"
+#include "draw/SkinDraw.h"
+
+#include <commctrl.h>
+
+SpinSkinWnd::SpinSkinWnd(SkinWnd* pParent) : SkinCtrlWnd(pParent, SkinTypeSpin), m_state(SPIN_NONE)
+{
+}
+
+LRESULT SpinSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_MOUSEMOVE && message != WM_LBUTTONDOWN && message != WM_LBUTTONUP)
+        return SkinCtrlWnd::WindowProc(message, wParam, lParam);
+    const POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    m_state = NextSpinState(m_state, message, wParam, SpinHitTest(m_hWnd, point));
+    const LRESULT result = SkinCtrlWnd::WindowProc(message, wParam, lParam);
+    if (IsWindow(m_hWnd))
+    {
+        InvalidateRect(m_hWnd, nullptr, FALSE);
+        UpdateWindow(m_hWnd);
+    }
+    return result;
+}
+
+void SpinSkinWnd::OnMouseLeave()
+{
+    m_state = SPIN_NONE;
+    SkinCtrlWnd::OnMouseLeave();
+}
+
+void SpinSkinWnd::Draw(HDC hdc)
+{
+    const auto* object = dynamic_cast<const SpinSkinObject*>(GetSkinObject());
+    if (object == nullptr)
+        return;
+    RECT client;
+    GetClientRect(m_hWnd, &client);
+    const bool horizontal = (GetWindowLongA(m_hWnd, GWL_STYLE) & UDS_HORZ) != 0;
+    const SpinSkinObject::Pair& horizontalNormal = object->m_pairs[SpinSkinObject::VerticalPairs];
+    const bool horizontalImages =
+        horizontal && (horizontalNormal.up.name[0] != '\0' || horizontalNormal.down.name[0] != '\0');
+    const int base = horizontalImages ? SpinSkinObject::VerticalPairs : 0;
+    const bool enabled = IsWindowEnabled(m_hWnd) != FALSE;
+
+    RECT halves[2] = {client, client};
+    if (horizontal)
+        halves[0].right = halves[1].left = client.right / 2;
+    else
+        halves[0].bottom = halves[1].top = client.bottom / 2;
+    for (int half = 0; half < 2; ++half)
+    {
+        const bool up = half == 0;
+        // Pairs in order NORMAL, HOVER, PRESSED, DISABLED, as the looks.
+        const SpinLook look = SpinHalfLook(m_state, enabled, up);
+        const SpinSkinObject::Pair& chosen = object->m_pairs[base + look];
+        const SpinSkinObject::Pair& normal = object->m_pairs[base];
+        SkinImageProperty image = up ? chosen.up : chosen.down;
+        if (image.name[0] == '\0')
+            image = up ? normal.up : normal.down;
+        image.drawMode = 2;  // stretched over its half
+        DrawSkinImage(hdc, halves[half], image, 0, 0);
+    }
+}

@@ -1,0 +1,84 @@
+// The tab handler on a real tab control: the selected tab's text in the PRESSED colour and the
+// others in the NORMAL one, the body in the skin's colour, children given the tab's drawing under
+// them, and owner-drawn tab controls refused.
+#include "controls/bars/TabSkinWnd.h"
+
+#include "controls/bars/TabLayout.h"
+
+#include "controls/SkinCtrlMessages.h"
+#include "core/SkinManager.h"
+#include "data/types/BarSkinObjects.h"
+#include "draw/SkinMemDC.h"
+#include "harness/HandlerSkinning.h"
+#include "harness/HostWindow.h"
+#include "harness/ScrollTestWindow.h"
+#include "harness/TestChecks.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+using skintest::HostWindow;
+using skintest::WindowPixel;
+using skintest::SkinControl;
+using skintest::CountColour;
+
+namespace {
+
+const COLORREF kNormalText = RGB(240, 240, 20);
+const COLORREF kPressedText = RGB(240, 20, 20);
+const COLORREF kBody = RGB(40, 90, 140);
+
+TEST(TabSkinWnd, TabsBodyAndChildrenBackgrounds)
+{
+    INITCOMMONCONTROLSEX init = {sizeof(init), ICC_TAB_CLASSES};
+    InitCommonControlsEx(&init);
+    HostWindow host(30, 30, 320, 220);
+    HWND hTab = host.AddControl(WC_TABCONTROLA, "", WS_CLIPCHILDREN, 16, 10, 10, 280, 180);
+    const char* names[] = {"First", "Second"};
+    for (int i = 0; i < 2; ++i)
+    {
+        TCITEMA item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<char*>(names[i]);
+        SendMessageA(hTab, TCM_INSERTITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    }
+    SendMessageA(hTab, TCM_SETCURSEL, 1, 0);
+    TabSkinObject object;
+    object.m_color1 = kBody;
+    skintest::SetEffectColour(object.m_states[TABLOOK_NORMAL].effect, kNormalText);
+    skintest::SetEffectColour(object.m_states[TABLOOK_PRESSED].effect, kPressedText);
+    ASSERT_NE(nullptr, SkinControl<TabSkinWnd>(hTab, &object));
+    RedrawWindow(hTab, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+
+    RECT first;
+    RECT second;
+    SendMessageA(hTab, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+    SendMessageA(hTab, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+    EXPECT_GT(CountColour(hTab, kNormalText, first), 0) << "the first tab's text in NORMAL's colour";
+    EXPECT_EQ(0, CountColour(hTab, kPressedText, first));
+    EXPECT_GT(CountColour(hTab, kPressedText, second), 0) << "the selected tab's text in PRESSED's colour";
+    EXPECT_EQ(kBody, WindowPixel(hTab, 140, 120)) << "the body";
+
+    HWND hChild = CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE, 40, 80, 50, 30, hTab, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    HDC screen = GetDC(nullptr);
+    {
+        SkinMemDC under(screen, 50, 30);
+        EXPECT_EQ(1, SendMessageA(hTab, WM_SKIN_PAINTBACKGROUND, reinterpret_cast<WPARAM>(under.GetDC()),
+                                  reinterpret_cast<LPARAM>(hChild)));
+        EXPECT_EQ(kBody, GetPixel(under.GetDC(), 25, 15)) << "the tab's body under the child";
+    }
+    ReleaseDC(nullptr, screen);
+}
+
+TEST(TabSkinWnd, OwnerDrawnTabControlsAreRefused)
+{
+    INITCOMMONCONTROLSEX init = {sizeof(init), ICC_TAB_CLASSES};
+    InitCommonControlsEx(&init);
+    HostWindow host(30, 30, 320, 220);
+    HWND hTab = host.AddControl(WC_TABCONTROLA, "", TCS_OWNERDRAWFIXED, 16, 10, 10, 280, 180);
+    TabSkinObject object;
+    EXPECT_EQ(nullptr, SkinControl<TabSkinWnd>(hTab, &object));
+}
+
+} // namespace

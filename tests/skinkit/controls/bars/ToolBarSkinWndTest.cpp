@@ -1,0 +1,81 @@
+// The toolbar and control-bar handlers on real controls: the background from the skin, each
+// button's image by its look, the hot button following the mouse and let go when it leaves.
+#include "controls/bars/ToolBarSkinWnd.h"
+
+#include "core/SkinManager.h"
+#include "data/types/BarSkinObjects.h"
+#include "harness/HandlerSkinning.h"
+#include "harness/HostWindow.h"
+#include "harness/ScrollTestWindow.h"
+#include "harness/TestChecks.h"
+#include "harness/TestImages.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+using skintest::HostWindow;
+using skintest::WindowPixel;
+using skintest::SkinControl;
+
+namespace {
+
+const COLORREF kBack = RGB(60, 60, 90);
+const COLORREF kNormal = RGB(200, 200, 200);
+const COLORREF kChecked = RGB(20, 160, 20);
+
+TEST(ToolBarSkinWnd, ButtonsByTheirLookAndTheHotButton)
+{
+    InitCommonControls();
+    skintest::LoadedSkin skin;
+    skin.AddImage("NORMAL", 4, 4, std::vector<COLORREF>(16, kNormal));
+    skin.AddImage("CHECKED", 4, 4, std::vector<COLORREF>(16, kChecked));
+    HostWindow host(30, 30, 320, 100);
+    HWND hToolBar = host.AddControl(TOOLBARCLASSNAMEA, "", CCS_NORESIZE | CCS_NODIVIDER | TBSTYLE_FLAT, 23, 0, 0,
+                                    300, 40);
+    SendMessageA(hToolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR32, 2, 0);
+    HBITMAP bitmap = CreateBitmap(32, 16, 1, 32, nullptr);
+    ImageList_Add(images, bitmap, nullptr);
+    DeleteObject(bitmap);
+    SendMessageA(hToolBar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+    TBBUTTON buttons[2] = {};
+    buttons[0] = {0, 101, TBSTATE_ENABLED, BTNS_BUTTON, {0}, 0, 0};
+    buttons[1] = {1, 102, TBSTATE_ENABLED | TBSTATE_CHECKED, BTNS_CHECK, {0}, 0, 0};
+    SendMessageA(hToolBar, TB_ADDBUTTONSA, 2, reinterpret_cast<LPARAM>(buttons));
+
+    ToolBarSkinObject object;
+    object.m_color1 = kBack;
+    skintest::NameImage(object.m_images[1], "NORMAL", 4, 4);
+    skintest::NameImage(object.m_images[2], "CHECKED", 4, 4);
+    object.m_images[1].frameMode = object.m_images[2].frameMode = 0;
+    ToolBarSkinWnd* handler = SkinControl<ToolBarSkinWnd>(hToolBar, &object);
+    ASSERT_NE(nullptr, handler);
+    RedrawWindow(hToolBar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT first;
+    RECT second;
+    SendMessageA(hToolBar, TB_GETRECT, 101, reinterpret_cast<LPARAM>(&first));
+    SendMessageA(hToolBar, TB_GETRECT, 102, reinterpret_cast<LPARAM>(&second));
+    EXPECT_EQ(kNormal, WindowPixel(hToolBar, first.left + 1, first.top + 1));
+    EXPECT_EQ(kChecked, WindowPixel(hToolBar, second.left + 1, second.top + 1));
+    EXPECT_EQ(kBack, WindowPixel(hToolBar, 290, 20)) << "the background beyond the buttons";
+
+    SendMessageA(hToolBar, WM_MOUSEMOVE, 0, MAKELPARAM(first.left + 3, first.top + 3));
+    EXPECT_EQ(0, handler->GetHotButton());
+    SendMessageA(hToolBar, WM_MOUSEMOVE, 0, MAKELPARAM(290, 20));
+    EXPECT_EQ(-1, handler->GetHotButton());
+    DestroyWindow(hToolBar);
+    ImageList_Destroy(images);
+}
+
+TEST(ControlBarSkinWnd, TheToolBarObjectsBackground)
+{
+    HostWindow host(30, 30, 320, 100);
+    HWND hBar = host.AddControl("Static", "", 0, 24, 0, 0, 200, 30);
+    ToolBarSkinObject object;
+    object.m_color1 = kBack;
+    ASSERT_NE(nullptr, SkinControl<ControlBarSkinWnd>(hBar, &object));
+    RedrawWindow(hBar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(kBack, WindowPixel(hBar, 100, 15));
+}
+
+} // namespace

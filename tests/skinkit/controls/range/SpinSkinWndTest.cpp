@@ -1,0 +1,69 @@
+// The spin handler on a real up-down control: each half drawn from the skin's images, the pressed
+// half's image on a press, the normal one back on release, and the normal images where a look
+// has none.
+#include "controls/range/SpinSkinWnd.h"
+
+#include "controls/range/SpinState.h"
+#include "core/SkinManager.h"
+#include "data/types/RangeSkinObjects.h"
+#include "harness/HostWindow.h"
+#include "harness/ScrollTestWindow.h"
+#include "harness/TestChecks.h"
+#include "harness/TestImages.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+using skintest::HostWindow;
+using skintest::WindowPixel;
+
+namespace {
+
+const COLORREF kUp = RGB(200, 30, 30);
+const COLORREF kDown = RGB(30, 30, 200);
+const COLORREF kUpPressed = RGB(30, 200, 30);
+
+TEST(SpinSkinWnd, HalvesFollowThePress)
+{
+    InitCommonControls();
+    skintest::LoadedSkin skin;
+    skin.AddImage("UPN", 4, 4, std::vector<COLORREF>(16, kUp));
+    skin.AddImage("DNN", 4, 4, std::vector<COLORREF>(16, kDown));
+    skin.AddImage("UPP", 4, 4, std::vector<COLORREF>(16, kUpPressed));
+    SpinSkinObject object;
+    skintest::NameImage(object.m_pairs[SPINLOOK_NORMAL].up, "UPN", 4, 4);
+    skintest::NameImage(object.m_pairs[SPINLOOK_NORMAL].down, "DNN", 4, 4);
+    skintest::NameImage(object.m_pairs[SPINLOOK_PRESSED].up, "UPP", 4, 4);
+
+    HostWindow host(40, 40, 200, 120);
+    HWND hSpin = host.AddControl(UPDOWN_CLASSA, "", 0, 27, 10, 10, 20, 40);
+    auto* handler = new SpinSkinWnd(nullptr);
+    ASSERT_TRUE(GetSkinManager().AddSkinWnd(handler, hSpin));
+    handler->ApplySkin(&object);
+    ASSERT_NE(nullptr, handler->Attach(hSpin));
+    RECT client;
+    GetClientRect(hSpin, &client);
+    const int x = client.right / 2;
+    const int upY = client.bottom / 4;
+    const int downY = client.bottom * 3 / 4;
+    RedrawWindow(hSpin, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(kUp, WindowPixel(hSpin, x, upY));
+    EXPECT_EQ(kDown, WindowPixel(hSpin, x, downY));
+
+    SendMessageA(hSpin, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, upY));
+    EXPECT_EQ(SPIN_UPPRESSED, handler->GetState());
+    EXPECT_EQ(kUpPressed, WindowPixel(hSpin, x, upY));
+    EXPECT_EQ(kDown, WindowPixel(hSpin, x, downY)) << "the other half stays normal";
+
+    SendMessageA(hSpin, WM_LBUTTONUP, 0, MAKELPARAM(x, upY));
+    EXPECT_EQ(SPIN_UPHOVERED, handler->GetState());
+    EXPECT_EQ(kUp, WindowPixel(hSpin, x, upY)) << "no hover image: the normal one";
+
+    SendMessageA(hSpin, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, downY));
+    EXPECT_EQ(SPIN_DOWNPRESSED, handler->GetState());
+    EXPECT_EQ(kDown, WindowPixel(hSpin, x, downY)) << "no pressed image for the lower half";
+    SendMessageA(hSpin, WM_LBUTTONUP, 0, MAKELPARAM(x, downY));
+    DestroyWindow(hSpin);
+}
+
+} // namespace
