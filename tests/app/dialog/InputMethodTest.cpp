@@ -118,8 +118,7 @@ TEST_F(InputMethod, ResetAfterEveryFieldIsFilled)
     Type(m_hDialog, IDC_AES_KEY, "0123456789abcdef");
     Type(m_hDialog, IDC_TEMPLATE_PATH, "S:\\template.cfg");
     Type(m_hDialog, IDC_DEST_PATH, "S:\\out\\");
-    // The members take the typed texts, as the checks while typing make them do: the switch to
-    // File Import below writes the members back into the edits.
+    // "Test" takes the typed texts into the members before Reset empties both.
     Command(m_hDialog, IDC_TEST);
     TypeRangeAndListing();
     Click(m_hDialog, IDC_FILE_IMPORT);
