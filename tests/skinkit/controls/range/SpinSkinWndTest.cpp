@@ -7,6 +7,7 @@
 #include "core/SkinManager.h"
 #include "data/SkinMemoryStream.h"
 #include "data/types/RangeSkinObjects.h"
+#include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 #include "harness/TestChecks.h"
@@ -87,10 +88,7 @@ TEST(SpinSkinWnd, HorizontalImagesOnlyFromFormatThirteen)
 
     HostWindow host(40, 40, 200, 120);
     HWND hSpin = host.AddControl(UPDOWN_CLASSA, "", UDS_HORZ, 27, 10, 10, 40, 20);
-    auto* handler = new SpinSkinWnd(nullptr);
-    ASSERT_TRUE(GetSkinManager().AddSkinWnd(handler, hSpin));
-    handler->ApplySkin(&object);
-    ASSERT_NE(nullptr, handler->Attach(hSpin));
+    ASSERT_NE(nullptr, skintest::SkinControl<SpinSkinWnd>(hSpin, &object));
     RECT client;
     GetClientRect(hSpin, &client);
     const int y = client.bottom / 2;
