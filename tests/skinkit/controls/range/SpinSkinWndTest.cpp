@@ -12,6 +12,7 @@
 #include "harness/TestImages.h"
 
 #include <commctrl.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using skintest::HostWindow;
@@ -63,6 +64,36 @@ TEST(SpinSkinWnd, HalvesFollowThePress)
     EXPECT_EQ(SPIN_DOWNPRESSED, handler->GetState());
     EXPECT_EQ(kDown, WindowPixel(hSpin, x, downY)) << "no pressed image for the lower half";
     SendMessageA(hSpin, WM_LBUTTONUP, 0, MAKELPARAM(x, downY));
+    DestroyWindow(hSpin);
+}
+
+TEST(SpinSkinWnd, AHorizontalSpinWithoutItsOwnImagesShowsTheVerticalOnesTurned)
+{
+    InitCommonControls();
+    const COLORREF kUpperRows = RGB(220, 180, 20);
+    skintest::LoadedSkin skin;
+    // The up image: its top two rows one colour, its bottom two another.
+    std::vector<COLORREF> upColours(16, kUp);
+    std::fill(upColours.begin(), upColours.begin() + 8, kUpperRows);
+    skin.AddImage("UPN", 4, 4, upColours);
+    skin.AddImage("DNN", 4, 4, std::vector<COLORREF>(16, kDown));
+    SpinSkinObject object;
+    skintest::NameImage(object.m_pairs[SPINLOOK_NORMAL].up, "UPN", 4, 4);
+    skintest::NameImage(object.m_pairs[SPINLOOK_NORMAL].down, "DNN", 4, 4);
+
+    HostWindow host(40, 40, 200, 120);
+    HWND hSpin = host.AddControl(UPDOWN_CLASSA, "", UDS_HORZ, 28, 10, 10, 40, 20);
+    auto* handler = new SpinSkinWnd(nullptr);
+    ASSERT_TRUE(GetSkinManager().AddSkinWnd(handler, hSpin));
+    handler->ApplySkin(&object);
+    ASSERT_NE(nullptr, handler->Attach(hSpin));
+    RECT client;
+    GetClientRect(hSpin, &client);
+    RedrawWindow(hSpin, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const int y = client.bottom / 4;
+    EXPECT_EQ(kUpperRows, WindowPixel(hSpin, client.right / 8, y)) << "the up image's top turned to the left";
+    EXPECT_EQ(kUp, WindowPixel(hSpin, client.right * 3 / 8, y)) << "and its bottom towards the middle";
+    EXPECT_EQ(kDown, WindowPixel(hSpin, client.right * 3 / 4, y)) << "the down image on the right";
     DestroyWindow(hSpin);
 }
 
