@@ -11,6 +11,8 @@ void CDravoltDlg::OnBnClickedBrowseTemplate()
     dialog.m_ofn.lpstrTitle = "Open";
     if (dialog.DoModal() != IDOK)
         return;
+    // The other edits' typed texts are taken before the members are written back over them.
+    ExchangeMembers(true);
     m_strTemplatePath = static_cast<const char*>(dialog.GetPathName());
     ExchangeMembers(false);
 }

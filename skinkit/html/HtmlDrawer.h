@@ -192,10 +192,10 @@ private:
     void AddHotArea(int left, int top, int right, int bottom);
     void HandleRule(HDC hDC, const Tag& tag, bool measuring);
     void HandleImage(HDC hDC, const Tag& tag, bool measuring);
-    void ParseImageAttributes(HDC hDC, const Tag& tag, HtmlImageSpec& spec);
+    void ParseImageAttributes(HDC hDC, const Tag& tag, HtmlImageSpec& imageSpec);
     int ParseImageStyleLetters(const std::string& value) const;
     void ParseFontStyleLetters(const std::string& value, HtmlStyle& style) const;
-    void PlaceAndDrawImage(HDC hDC, const HtmlImageSpec& spec, HBITMAP hBitmap, HICON hIcon,
+    void PlaceAndDrawImage(HDC hDC, const HtmlImageSpec& imageSpec, HBITMAP hBitmap, HICON hIcon,
                            int width, int height, bool measuring);
 
     // Tables (HtmlTable.cpp).
@@ -209,7 +209,7 @@ private:
     static size_t FindCellEnd(const std::string& text, size_t from, size_t& next);
     int GetTableWidth(HDC hDC, const Tag& tag, int available, int content, bool measuring) const;
     void DrawBackgroundImage(HDC hDC, int left, int top, int width, int height,
-                             const std::string& spec) const;
+                             const std::string& imageSpec) const;
 
     HtmlStyle m_style;
     GdiHelper m_gdi;

@@ -410,53 +410,53 @@ int HtmlDrawer::ParseImageStyleLetters(const std::string& value) const
     return style;
 }
 
-void HtmlDrawer::ParseImageAttributes(HDC hDC, const Tag& tag, HtmlImageSpec& spec)
+void HtmlDrawer::ParseImageAttributes(HDC hDC, const Tag& tag, HtmlImageSpec& imageSpec)
 {
     std::string name, value;
     size_t pos = tag.attrStart;
     while (NextAttribute(tag, pos, name, value)) {
         if (name == "index")
-            spec.index = ParseLength(hDC, value, spec.index, false);
+            imageSpec.index = ParseLength(hDC, value, imageSpec.index, false);
         else if (name == "idres")
-            spec.idres = ParseLength(hDC, value, spec.idres, false);
+            imageSpec.idres = ParseLength(hDC, value, imageSpec.idres, false);
         else if (name == "iddll")
-            spec.iddll = ParseLength(hDC, value, spec.iddll, false);
+            imageSpec.iddll = ParseLength(hDC, value, imageSpec.iddll, false);
         else if (name == "handle")
-            spec.handle = ReadUnsigned32(value);  // all 32 bits: a length would saturate
+            imageSpec.handle = ReadUnsigned32(value);  // all 32 bits: a length would saturate
         else if (name == "file")
-            spec.file = value;
+            imageSpec.file = value;
         else if (name == "srcdll")
-            spec.srcDll = value;
+            imageSpec.srcDll = value;
         else if (name == "mask") {
-            spec.maskColor = ParseColor(value, spec.maskColor);
-            spec.mask = true;
+            imageSpec.maskColor = ParseColor(value, imageSpec.maskColor);
+            imageSpec.mask = true;
         } else if (name == "style")
-            spec.style = spec.hotStyle = ParseImageStyleLetters(value);
+            imageSpec.style = imageSpec.hotStyle = ParseImageStyleLetters(value);
         else if (name == "hotstyle")
-            spec.hotStyle = ParseImageStyleLetters(value);
+            imageSpec.hotStyle = ParseImageStyleLetters(value);
         else if (name == "cx")
-            spec.cx = ParseLength(hDC, value, spec.cx, false);
+            imageSpec.cx = ParseLength(hDC, value, imageSpec.cx, false);
         else if (name == "cy")
-            spec.cy = ParseLength(hDC, value, spec.cy, false);
+            imageSpec.cy = ParseLength(hDC, value, imageSpec.cy, false);
         else if (name == "width") {
-            spec.widthPercent = EndsWithPercent(value);
-            spec.width = ParseLength(hDC, value, 100, false);
+            imageSpec.widthPercent = EndsWithPercent(value);
+            imageSpec.width = ParseLength(hDC, value, 100, false);
         } else if (name == "height") {
-            spec.heightPercent = EndsWithPercent(value);
-            spec.height = ParseLength(hDC, value, 100, false);
+            imageSpec.heightPercent = EndsWithPercent(value);
+            imageSpec.height = ParseLength(hDC, value, 100, false);
         }
     }
 }
 
 void HtmlDrawer::HandleImage(HDC hDC, const Tag& tag, bool measuring)
 {
-    HtmlImageSpec spec;
-    spec.width = spec.height = 100;
-    spec.widthPercent = spec.heightPercent = true;
-    spec.maskColor = RGB(255, 0, 255);
-    spec.cx = GetSystemMetrics(SM_CXICON);
-    spec.cy = GetSystemMetrics(SM_CYICON);
-    ParseImageAttributes(hDC, tag, spec);
+    HtmlImageSpec imageSpec;
+    imageSpec.width = imageSpec.height = 100;
+    imageSpec.widthPercent = imageSpec.heightPercent = true;
+    imageSpec.maskColor = RGB(255, 0, 255);
+    imageSpec.cx = GetSystemMetrics(SM_CXICON);
+    imageSpec.cy = GetSystemMetrics(SM_CYICON);
+    ParseImageAttributes(hDC, tag, imageSpec);
     auto scaled = [](int size, int value, bool percent) {
         return percent ? SatMulDiv(size, value, 100) : value;
     };
@@ -464,18 +464,18 @@ void HtmlDrawer::HandleImage(HDC hDC, const Tag& tag, bool measuring)
     if (tag.name == "icon") {
         HICON hIcon = nullptr;
         bool owned = true;
-        if (spec.idres)
-            hIcon = HICON(LoadImageA(m_hModule, MAKEINTRESOURCEA(spec.idres), IMAGE_ICON, spec.cx,
-                                     spec.cy, 0));
-        else if (!spec.file.empty())
-            hIcon = HICON(LoadImageA(nullptr, spec.file.c_str(), IMAGE_ICON, spec.cx, spec.cy,
+        if (imageSpec.idres)
+            hIcon = HICON(LoadImageA(m_hModule, MAKEINTRESOURCEA(imageSpec.idres), IMAGE_ICON, imageSpec.cx,
+                                     imageSpec.cy, 0));
+        else if (!imageSpec.file.empty())
+            hIcon = HICON(LoadImageA(nullptr, imageSpec.file.c_str(), IMAGE_ICON, imageSpec.cx, imageSpec.cy,
                                      LR_LOADFROMFILE));
-        else if (spec.handle) {
-            hIcon = HICON(UINT_PTR(spec.handle));
+        else if (imageSpec.handle) {
+            hIcon = HICON(UINT_PTR(imageSpec.handle));
             owned = false;
         }
         const SIZE size = GdiHelper::GetIconSize(hIcon);
-        PlaceAndDrawImage(hDC, spec, nullptr, hIcon, size.cx, size.cy, measuring);
+        PlaceAndDrawImage(hDC, imageSpec, nullptr, hIcon, size.cx, size.cy, measuring);
         if (hIcon && owned)
             DestroyIcon(hIcon);
         return;
@@ -483,52 +483,52 @@ void HtmlDrawer::HandleImage(HDC hDC, const Tag& tag, bool measuring)
 
     HBITMAP hBitmap = nullptr;
     bool owned = true;
-    if (spec.idres)
-        hBitmap = HBITMAP(LoadImageA(m_hModule, MAKEINTRESOURCEA(spec.idres), IMAGE_BITMAP, 0, 0, 0));
-    else if (!spec.file.empty())
-        hBitmap = HBITMAP(LoadImageA(nullptr, spec.file.c_str(), IMAGE_BITMAP, 0, 0,
+    if (imageSpec.idres)
+        hBitmap = HBITMAP(LoadImageA(m_hModule, MAKEINTRESOURCEA(imageSpec.idres), IMAGE_BITMAP, 0, 0, 0));
+    else if (!imageSpec.file.empty())
+        hBitmap = HBITMAP(LoadImageA(nullptr, imageSpec.file.c_str(), IMAGE_BITMAP, 0, 0,
                                      LR_LOADFROMFILE | LR_CREATEDIBSECTION | LR_DEFAULTSIZE));
-    else if (spec.handle) {
-        hBitmap = HBITMAP(UINT_PTR(spec.handle));
+    else if (imageSpec.handle) {
+        hBitmap = HBITMAP(UINT_PTR(imageSpec.handle));
         owned = false;
     }
 
     if (tag.name == "bmp") {
         const SIZE size = GdiHelper::GetBitmapSize(hBitmap);
-        PlaceAndDrawImage(hDC, spec, hBitmap, nullptr, scaled(size.cx, spec.width, spec.widthPercent),
-                          scaled(size.cy, spec.height, spec.heightPercent), measuring);
-    } else if (hBitmap || spec.iddll) {
+        PlaceAndDrawImage(hDC, imageSpec, hBitmap, nullptr, scaled(size.cx, imageSpec.width, imageSpec.widthPercent),
+                          scaled(size.cy, imageSpec.height, imageSpec.heightPercent), measuring);
+    } else if (hBitmap || imageSpec.iddll) {
         // A cell of a strip of cx x cy images.
         const SIZE size = GdiHelper::GetBitmapSize(hBitmap);
-        const int columns = spec.cx > 0 ? size.cx / spec.cx : 0;
-        const int rows = spec.cy > 0 ? size.cy / spec.cy : 0;
-        if (hBitmap && spec.index >= 0 && int64_t(spec.index) < int64_t(rows) * columns &&
-            int64_t(spec.cx) * spec.cy <= GdiHelper::kMaxImagePixels) {
+        const int columns = imageSpec.cx > 0 ? size.cx / imageSpec.cx : 0;
+        const int rows = imageSpec.cy > 0 ? size.cy / imageSpec.cy : 0;
+        if (hBitmap && imageSpec.index >= 0 && int64_t(imageSpec.index) < int64_t(rows) * columns &&
+            int64_t(imageSpec.cx) * imageSpec.cy <= GdiHelper::kMaxImagePixels) {
             HDC hScreen = GetDC(nullptr);
-            HBITMAP hCell = CreateCompatibleBitmap(hScreen, spec.cx, spec.cy);
+            HBITMAP hCell = CreateCompatibleBitmap(hScreen, imageSpec.cx, imageSpec.cy);
             ReleaseDC(nullptr, hScreen);
             if (hCell) {
                 HDC hSrc = CreateCompatibleDC(nullptr);
                 HDC hDst = CreateCompatibleDC(nullptr);
                 HGDIOBJ hOldSrc = SelectObject(hSrc, hBitmap);
                 HGDIOBJ hOldDst = SelectObject(hDst, hCell);
-                BitBlt(hDst, 0, 0, spec.cx, spec.cy, hSrc, (spec.index % columns) * spec.cx,
-                       (spec.index / columns) * spec.cy, SRCCOPY);
+                BitBlt(hDst, 0, 0, imageSpec.cx, imageSpec.cy, hSrc, (imageSpec.index % columns) * imageSpec.cx,
+                       (imageSpec.index / columns) * imageSpec.cy, SRCCOPY);
                 SelectObject(hSrc, hOldSrc);
                 SelectObject(hDst, hOldDst);
                 DeleteDC(hSrc);
                 DeleteDC(hDst);
-                PlaceAndDrawImage(hDC, spec, hCell, nullptr,
-                                  scaled(spec.cx, spec.width, spec.widthPercent),
-                                  scaled(spec.cy, spec.height, spec.heightPercent), measuring);
+                PlaceAndDrawImage(hDC, imageSpec, hCell, nullptr,
+                                  scaled(imageSpec.cx, imageSpec.width, imageSpec.widthPercent),
+                                  scaled(imageSpec.cy, imageSpec.height, imageSpec.heightPercent), measuring);
                 DeleteObject(hCell);
             }
         }
-    } else if (m_hImageList && spec.index >= 0 && spec.index < ImageList_GetImageCount(m_hImageList)) {
-        HICON hIcon = ImageList_GetIcon(m_hImageList, spec.index, ILD_NORMAL);
-        PlaceAndDrawImage(hDC, spec, nullptr, hIcon,
-                          scaled(m_imageListCx, spec.width, spec.widthPercent),
-                          scaled(m_imageListCy, spec.height, spec.heightPercent), measuring);
+    } else if (m_hImageList && imageSpec.index >= 0 && imageSpec.index < ImageList_GetImageCount(m_hImageList)) {
+        HICON hIcon = ImageList_GetIcon(m_hImageList, imageSpec.index, ILD_NORMAL);
+        PlaceAndDrawImage(hDC, imageSpec, nullptr, hIcon,
+                          scaled(m_imageListCx, imageSpec.width, imageSpec.widthPercent),
+                          scaled(m_imageListCy, imageSpec.height, imageSpec.heightPercent), measuring);
         if (hIcon)
             DestroyIcon(hIcon);
     }
@@ -536,12 +536,12 @@ void HtmlDrawer::HandleImage(HDC hDC, const Tag& tag, bool measuring)
         DeleteObject(hBitmap);
 }
 
-void HtmlDrawer::PlaceAndDrawImage(HDC hDC, const HtmlImageSpec& spec, HBITMAP hBitmap,
+void HtmlDrawer::PlaceAndDrawImage(HDC hDC, const HtmlImageSpec& imageSpec, HBITMAP hBitmap,
                                    HICON hIcon, int width, int height, bool measuring)
 {
     if ((!hBitmap && !hIcon) || width <= 0 || height <= 0)
         return;
-    const bool shadow = ((spec.style | spec.hotStyle) & (GdiHelper::HardShadow |
+    const bool shadow = ((imageSpec.style | imageSpec.hotStyle) & (GdiHelper::HardShadow |
                                                          GdiHelper::BlurredShadow)) != 0;
     const int boxWidth = shadow ? SatAdd(width, m_shadowX) : width;
     const int boxHeight = shadow ? SatAdd(height, m_shadowY) : height;
@@ -553,9 +553,9 @@ void HtmlDrawer::PlaceAndDrawImage(HDC hDC, const HtmlImageSpec& spec, HBITMAP h
         if (m_style.linkKind != 0)
             AddHotArea(m_x, top, SatAdd(m_x, boxWidth), SatAdd(top, boxHeight));
         const bool hot = m_style.linkKind != 0 && m_linkCounter == m_hoverLink;
-        const int style = hot ? spec.hotStyle : spec.style;
+        const int style = hot ? imageSpec.hotStyle : imageSpec.style;
         if (hBitmap)
-            m_gdi.DrawBitmapEx(hDC, m_x, top, width, height, hBitmap, spec.mask, spec.maskColor,
+            m_gdi.DrawBitmapEx(hDC, m_x, top, width, height, hBitmap, imageSpec.mask, imageSpec.maskColor,
                                style, shadow, m_shadowX, m_shadowY, m_shadowBlurX, m_shadowBlurY,
                                m_shadowColor);
         else

@@ -23,7 +23,7 @@ struct HtmlStyle
     COLORREF endColor = 0xFFFFFF;
     int bkMode = 1;         // 1 transparent, 2 opaque
     int bkEffect = -1;      // -1 none, 0 solid, 1 to 6 gradients
-    std::string bkImage;    // table background image spec
+    std::string bkImage;    // table background image: "name: value" text
     int textAlign = 0;      // 0 left, 1 center, 2 right
     int verticalAlign = 3;  // 0 top, 1 middle, 2 bottom, 3 baseline
     int borderStyle = 0;    // 0 none, 1 solid, 2 dashed, 3 dotted, 6 double

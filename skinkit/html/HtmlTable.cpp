@@ -478,19 +478,19 @@ SIZE HtmlDrawer::RenderTable(HDC hDC, const std::string& text, const RECT& rect,
 }
 
 void HtmlDrawer::DrawBackgroundImage(HDC hDC, int left, int top, int width, int height,
-                                     const std::string& spec) const
+                                     const std::string& imageSpec) const
 {
-    if (spec.size() < 6)
+    if (imageSpec.size() < 6)
         return;
     size_t nameEnd = 0;
-    while (nameEnd < spec.size() && spec[nameEnd] != ' ' && spec[nameEnd] != ':')
+    while (nameEnd < imageSpec.size() && imageSpec[nameEnd] != ' ' && imageSpec[nameEnd] != ':')
         ++nameEnd;
-    const std::string name = spec.substr(0, nameEnd);
-    size_t valueStart = spec.find(':', nameEnd);
-    valueStart = valueStart == std::string::npos ? spec.size() : valueStart + 1;
-    while (valueStart < spec.size() && spec[valueStart] == ' ')
+    const std::string name = imageSpec.substr(0, nameEnd);
+    size_t valueStart = imageSpec.find(':', nameEnd);
+    valueStart = valueStart == std::string::npos ? imageSpec.size() : valueStart + 1;
+    while (valueStart < imageSpec.size() && imageSpec[valueStart] == ' ')
         ++valueStart;
-    const std::string value = spec.substr(valueStart);
+    const std::string value = imageSpec.substr(valueStart);
     HBITMAP hBitmap = nullptr;
     if (name == "idres")
         hBitmap = HBITMAP(LoadImageA(m_hModule, MAKEINTRESOURCEA(ReadUnsigned(value)), IMAGE_BITMAP, 0, 0, 0));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace maindialog;
 
 namespace {
@@ -21,6 +23,16 @@ protected:
         Type(m_hDialog, IDC_MAC_START, "001122000001");
         Type(m_hDialog, IDC_MAC_END, "001122000010");
         Type(m_hDialog, IDC_MAC_LISTING, "001122000020\r\n001122000021");
+    }
+
+    // Selects the edit's text and types the new one over it key by key.
+    void TypeOver(int nID, const char* pszText)
+    {
+        HWND hEdit = GetDlgItem(m_hDialog, nID);
+        SendMessageA(hEdit, EM_SETSEL, 0, -1);
+        SendMessageA(hEdit, WM_CHAR, VK_BACK, 0);
+        for (const char* p = pszText; *p; ++p)
+            SendMessageA(hEdit, WM_CHAR, static_cast<unsigned char>(*p), 0);
     }
 };
 
@@ -66,13 +78,47 @@ TEST_F(InputMethod, TheHiddenSwitchSetsTheMethodToo)
     EXPECT_FALSE(Enabled(m_hDialog, IDC_WORKSHEET_PATH));
 }
 
+// Texts typed key by key into the key, template and destination edits outlive every switch of
+// the input method and of the mode, and a template chosen by Browse: those handlers write the
+// members back into the edits.
+TEST_F(InputMethod, TypedTextsOutliveTheSwitches)
+{
+    const struct { const char* pszName; std::function<void(HWND)> action; } actions[] = {
+        {"File Import", [](HWND h) { Click(h, IDC_FILE_IMPORT); }},
+        {"Manual", [](HWND h) { Click(h, IDC_MANUAL); }},
+        {"switch to File Import", [](HWND h) { Choose(h, IDC_CSV_SWITCH, 1); }},
+        {"switch to Manual", [](HWND h) { Choose(h, IDC_CSV_SWITCH, 0); }},
+        {"mode 0", [](HWND h) { Choose(h, IDC_MODE, 0); }},
+        {"mode 4", [](HWND h) { Choose(h, IDC_MODE, 4); }},
+    };
+    const char* kKey = "0123456789abcdef";
+    for (const auto& a : actions) {
+        TypeOver(IDC_AES_KEY, kKey);
+        TypeOver(IDC_TEMPLATE_PATH, "S:\\typed.cfg");
+        TypeOver(IDC_DEST_PATH, "S:\\typed\\");
+        a.action(m_hDialog);
+        EXPECT_EQ(kKey, Text(m_hDialog, IDC_AES_KEY)) << a.pszName;
+        EXPECT_EQ("S:\\typed.cfg", Text(m_hDialog, IDC_TEMPLATE_PATH)) << a.pszName;
+        EXPECT_EQ("S:\\typed\\", Text(m_hDialog, IDC_DEST_PATH)) << a.pszName;
+    }
+
+    // A template chosen by Browse replaces only the template's text.
+    TypeOver(IDC_DEST_PATH, "S:\\mine\\");
+    AfxSetFileDialogShow([](OPENFILENAMEA& ofn, BOOL) {
+        lstrcpynA(ofn.lpstrFile, "S:\\chosen.cfg", ofn.nMaxFile);
+        return TRUE;
+    });
+    Command(m_hDialog, IDC_BROWSE_TEMPLATE);
+    EXPECT_EQ("S:\\chosen.cfg", Text(m_hDialog, IDC_TEMPLATE_PATH));
+    EXPECT_EQ("S:\\mine\\", Text(m_hDialog, IDC_DEST_PATH));
+}
+
 TEST_F(InputMethod, ResetAfterEveryFieldIsFilled)
 {
     Type(m_hDialog, IDC_AES_KEY, "0123456789abcdef");
     Type(m_hDialog, IDC_TEMPLATE_PATH, "S:\\template.cfg");
     Type(m_hDialog, IDC_DEST_PATH, "S:\\out\\");
-    // The members take the typed texts, as the checks while typing make them do: the switch to
-    // File Import below writes the members back into the edits.
+    // "Test" takes the typed texts into the members before Reset empties both.
     Command(m_hDialog, IDC_TEST);
     TypeRangeAndListing();
     Click(m_hDialog, IDC_FILE_IMPORT);
