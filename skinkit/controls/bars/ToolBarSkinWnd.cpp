@@ -5,6 +5,7 @@
 #include "data/types/BarSkinObjects.h"
 #include "draw/SkinDraw.h"
 #include "draw/SkinMemDC.h"
+#include "draw/SkinTurn.h"
 
 #include <commctrl.h>
 
@@ -20,9 +21,9 @@ enum
     ImageDisabled = 4
 };
 
-// The ToolBar object's background over the client; the face colour without an object. Whether
-// there was an object.
-bool DrawBarBackground(HWND hWnd, HDC hdc, const SkinObject* object)
+// The ToolBar object's background over the client, drawn lying and turned for a bar standing on
+// its side; the face colour without an object. Whether there was an object.
+bool DrawBarBackground(HWND hWnd, HDC hdc, const SkinObject* object, bool sideways)
 {
     RECT client;
     GetClientRect(hWnd, &client);
@@ -32,7 +33,12 @@ bool DrawBarBackground(HWND hWnd, HDC hdc, const SkinObject* object)
         FillRect(hdc, &client, GetSysColorBrush(COLOR_BTNFACE));
         return false;
     }
-    DrawSkinFrame(hdc, client, toolBar->m_images[ImageBackground], toolBar->m_color1, 1);
+    const SkinFrameImageProperty& image = toolBar->m_images[ImageBackground];
+    if (sideways)
+        DrawTurned(hdc, client, 270,
+                   [&](HDC dc, const RECT& lying) { DrawSkinFrame(dc, lying, image, toolBar->m_color1, 1); });
+    else
+        DrawSkinFrame(hdc, client, image, toolBar->m_color1, 1);
     return true;
 }
 
@@ -88,7 +94,7 @@ void ToolBarSkinWnd::OnMouseLeave()
 
 void ToolBarSkinWnd::Draw(HDC hdc)
 {
-    if (!DrawBarBackground(m_hWnd, hdc, GetSkinObject()))
+    if (!DrawBarBackground(m_hWnd, hdc, GetSkinObject(), IsSideways(ToolBarDockSide(m_hWnd))))
         return;
     const int count = static_cast<int>(::SendMessageA(m_hWnd, TB_BUTTONCOUNT, 0, 0));
     bool anyText = false;
@@ -183,5 +189,6 @@ ControlBarSkinWnd::ControlBarSkinWnd(SkinWnd* pParent) : SkinCtrlWnd(pParent, Sk
 
 void ControlBarSkinWnd::Draw(HDC hdc)
 {
-    DrawBarBackground(m_hWnd, hdc, GetSkinObject());
+    const DWORD style = static_cast<DWORD>(GetWindowLongA(m_hWnd, GWL_STYLE));
+    DrawBarBackground(m_hWnd, hdc, GetSkinObject(), (style & (kBarAlignLeft | kBarAlignRight)) != 0);
 }

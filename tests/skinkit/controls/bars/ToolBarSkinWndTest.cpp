@@ -2,6 +2,8 @@
 // button's image by its look, the hot button following the mouse and let go when it leaves.
 #include "controls/bars/ToolBarSkinWnd.h"
 
+#include "controls/bars/ToolBarLayout.h"
+
 #include "core/SkinManager.h"
 #include "data/types/BarSkinObjects.h"
 #include "harness/HandlerSkinning.h"
@@ -10,6 +12,7 @@
 #include "harness/TestChecks.h"
 #include "harness/TestImages.h"
 
+#include <algorithm>
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
@@ -76,6 +79,59 @@ TEST(ControlBarSkinWnd, TheToolBarObjectsBackground)
     ASSERT_NE(nullptr, SkinControl<ControlBarSkinWnd>(hBar, &object));
     RedrawWindow(hBar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_EQ(kBack, WindowPixel(hBar, 100, 15));
+}
+
+// A bar standing on its side turns the background: the image's top half lies along the left.
+TEST(ToolBarSkinWnd, SideDockedBarsTurnTheBackground)
+{
+    InitCommonControls();
+    const COLORREF kTop = RGB(210, 120, 30);
+    const COLORREF kBottom = RGB(30, 120, 210);
+    skintest::LoadedSkin skin;
+    std::vector<COLORREF> colours(16, kBottom);
+    std::fill(colours.begin(), colours.begin() + 8, kTop);
+    skin.AddImage("BACK", 4, 4, colours);
+    ToolBarSkinObject object;
+    skintest::NameImage(object.m_images[0], "BACK", 4, 4);
+    object.m_images[0].frameMode = 1;
+    WNDCLASSA barClass = {};
+    barClass.lpfnWndProc = DefWindowProcA;
+    barClass.hInstance = GetModuleHandleA(nullptr);
+    barClass.lpszClassName = "AfxControlBar42sd";
+    RegisterClassA(&barClass);
+    HostWindow host(30, 30, 300, 300);
+
+    struct Case
+    {
+        const char* what;
+        DWORD barStyle;
+        bool turned;
+    };
+    const Case cases[] = {{"docked left", kBarAlignLeft, true},
+                          {"docked right", kBarAlignRight, true},
+                          {"docked at the top", kBarAlignTop, false}};
+    for (const Case& c : cases)
+    {
+        HWND hBar = CreateWindowExA(0, "AfxControlBar42sd", "", WS_CHILD | WS_VISIBLE | c.barStyle, 0, 0, 60, 240,
+                                    host.Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(nullptr, hBar) << c.what;
+        HWND hToolBar = CreateWindowExA(0, TOOLBARCLASSNAMEA, "",
+                                        WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NODIVIDER | CCS_VERT, 0, 0, 40, 200,
+                                        hBar, nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(nullptr, SkinControl<ToolBarSkinWnd>(hToolBar, &object)) << c.what;
+        ASSERT_NE(nullptr, SkinControl<ControlBarSkinWnd>(hBar, &object)) << c.what;
+        for (HWND hWnd : {hToolBar, hBar})
+        {
+            RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            RECT client;
+            GetClientRect(hWnd, &client);
+            const int y = client.bottom / 4;
+            const char* which = hWnd == hBar ? "control bar " : "toolbar ";
+            EXPECT_EQ(kTop, WindowPixel(hWnd, 2, y)) << which << c.what;
+            EXPECT_EQ(c.turned ? kBottom : kTop, WindowPixel(hWnd, client.right - 3, y)) << which << c.what;
+        }
+        DestroyWindow(hBar);
+    }
 }
 
 } // namespace
