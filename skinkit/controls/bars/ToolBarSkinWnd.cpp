@@ -1,15 +1,20 @@
 // The skinned toolbar and control bar.
 #include "controls/bars/ToolBarSkinWnd.h"
 
+#include "controls/ButtonClick.h"
 #include "controls/bars/ToolBarLayout.h"
 #include "data/types/BarSkinObjects.h"
 #include "draw/SkinDraw.h"
 #include "draw/SkinMemDC.h"
 #include "draw/SkinTurn.h"
+#include "window/SkinTooltipWnd.h"
 
 #include <commctrl.h>
 
 namespace {
+
+// The style bit a named toolbar gives up.
+const DWORD kToolBarOwnTipsStyle = 0x10;
 
 // The ToolBar object's images: background, then the buttons' normal, checked, hot and disabled.
 enum
@@ -77,7 +82,17 @@ LRESULT ToolBarSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         {
             m_hotButton = hot;
             InvalidateRect(m_hWnd, nullptr, FALSE);
+            if (hot >= 0 && !m_name.empty())
+            {
+                // The text comes from GetName once the show delay has passed.
+                SkinTooltipWnd& tooltip = GetSkinTooltip();
+                tooltip.ApplySkin(GetTooltipObject());
+                tooltip.SetOwner(this);
+                tooltip.Show("TB", nullptr);
+            }
         }
+        if (hot < 0 || m_name.empty())
+            HideTooltip();
         return result;
     }
     default:
@@ -90,6 +105,29 @@ void ToolBarSkinWnd::OnMouseLeave()
     SkinCtrlWnd::OnMouseLeave();
     m_hotButton = -1;
     InvalidateRect(m_hWnd, nullptr, FALSE);
+}
+
+const char* ToolBarSkinWnd::GetName(int x, int y)
+{
+    m_tooltipLine.clear();
+    POINT point = {x, y};
+    ScreenToClient(m_hWnd, &point);
+    const int index = static_cast<int>(::SendMessageA(m_hWnd, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)));
+    TBBUTTON button = {};
+    if (index >= 0 &&
+        ::SendMessageA(m_hWnd, TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&button)))
+    {
+        const std::string command = GetSkinTooltip().GetHtmlDrawer().LoadResString(static_cast<UINT>(button.idCommand));
+        m_tooltipLine = SecondLine(command.c_str());
+    }
+    return m_tooltipLine.c_str();
+}
+
+void ToolBarSkinWnd::SetName(const char* pszName)
+{
+    SkinCtrlWnd::SetName(pszName);
+    if (m_hWnd != nullptr)
+        ModifyStyle(m_hWnd, kToolBarOwnTipsStyle, 0, 0);
 }
 
 void ToolBarSkinWnd::Draw(HDC hdc)

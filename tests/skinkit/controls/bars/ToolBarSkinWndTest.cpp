@@ -11,6 +11,7 @@
 #include "harness/ScrollTestWindow.h"
 #include "harness/TestChecks.h"
 #include "harness/TestImages.h"
+#include "window/SkinTooltipWnd.h"
 
 #include <algorithm>
 #include <commctrl.h>
@@ -132,6 +133,52 @@ TEST(ToolBarSkinWnd, SideDockedBarsTurnTheBackground)
         }
         DestroyWindow(hBar);
     }
+}
+
+// A named toolbar starts the toolkit's tooltip over a button and answers the button's command
+// line as the text; an unnamed one leaves the tooltip alone.
+TEST(ToolBarSkinWnd, TooltipsForANamedToolBar)
+{
+    InitCommonControls();
+    HostWindow host(30, 30, 320, 100);
+    HWND hToolBar = host.AddControl(TOOLBARCLASSNAMEA, "", CCS_NORESIZE | CCS_NODIVIDER | TBSTYLE_FLAT | 0x10, 23, 0,
+                                    0, 300, 40);
+    SendMessageA(hToolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR32, 1, 0);
+    SendMessageA(hToolBar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+    TBBUTTON buttons[1] = {};
+    buttons[0] = {0, 17101, TBSTATE_ENABLED, BTNS_BUTTON, {0}, 0, 0};
+    SendMessageA(hToolBar, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(buttons));
+    ToolBarSkinObject object;
+    ToolBarSkinWnd* handler = SkinControl<ToolBarSkinWnd>(hToolBar, &object);
+    ASSERT_NE(nullptr, handler);
+    SkinTooltipWnd& tooltip = GetSkinTooltip();
+    RECT button;
+    SendMessageA(hToolBar, TB_GETRECT, 17101, reinterpret_cast<LPARAM>(&button));
+    const POINT onButton = {(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+    const POINT offButton = {290, 20};
+
+    SendMessageA(hToolBar, WM_MOUSEMOVE, 0, MAKELPARAM(onButton.x, onButton.y));
+    EXPECT_NE(handler, tooltip.GetOwner()) << "an unnamed toolbar starts no tooltip";
+    SendMessageA(hToolBar, WM_MOUSEMOVE, 0, MAKELPARAM(offButton.x, offButton.y));
+
+    handler->SetName("tools");
+    EXPECT_EQ(0, GetWindowLongA(hToolBar, GWL_STYLE) & 0x10) << "the bit goes with the name";
+    SendMessageA(hToolBar, WM_MOUSEMOVE, 0, MAKELPARAM(onButton.x, onButton.y));
+    EXPECT_EQ(handler, tooltip.GetOwner()) << "over a button the tooltip is started for the toolbar";
+    EXPECT_EQ("TB", tooltip.GetText());
+
+    POINT screen = onButton;
+    ClientToScreen(hToolBar, &screen);
+    EXPECT_STREQ("Saves the file", handler->GetName(screen.x, screen.y));
+    screen = offButton;
+    ClientToScreen(hToolBar, &screen);
+    EXPECT_STREQ("", handler->GetName(screen.x, screen.y)) << "nothing off a button";
+
+    tooltip.SetOwner(nullptr);
+    tooltip.SetText("");
+    DestroyWindow(hToolBar);
+    ImageList_Destroy(images);
 }
 
 } // namespace
