@@ -15,7 +15,6 @@
 #include "harness/TestChecks.h"
 #include "harness/TestImages.h"
 
-#include <algorithm>
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
@@ -91,9 +90,7 @@ TEST(TabSkinWnd, BottomAndSideTabsTurnTheTabImage)
     const COLORREF kTop = RGB(200, 60, 20);
     const COLORREF kBottom = RGB(20, 60, 200);
     skintest::LoadedSkin skin;
-    std::vector<COLORREF> colours(16, kBottom);
-    std::fill(colours.begin(), colours.begin() + 8, kTop);
-    skin.AddImage("TAB", 4, 4, colours);
+    skin.AddTopAndBottom("TAB", kTop, kBottom);
     struct Case
     {
         DWORD style;

@@ -13,7 +13,6 @@
 #include "harness/TestImages.h"
 #include "window/SkinTooltipWnd.h"
 
-#include <algorithm>
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
@@ -89,9 +88,7 @@ TEST(ToolBarSkinWnd, SideDockedBarsTurnTheBackground)
     const COLORREF kTop = RGB(210, 120, 30);
     const COLORREF kBottom = RGB(30, 120, 210);
     skintest::LoadedSkin skin;
-    std::vector<COLORREF> colours(16, kBottom);
-    std::fill(colours.begin(), colours.begin() + 8, kTop);
-    skin.AddImage("BACK", 4, 4, colours);
+    skin.AddTopAndBottom("BACK", kTop, kBottom);
     ToolBarSkinObject object;
     skintest::NameImage(object.m_images[0], "BACK", 4, 4);
     object.m_images[0].frameMode = 1;

@@ -6,13 +6,13 @@
 #include "controls/range/SpinState.h"
 #include "core/SkinManager.h"
 #include "data/types/RangeSkinObjects.h"
+#include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 #include "harness/TestChecks.h"
 #include "harness/TestImages.h"
 
 #include <commctrl.h>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 using skintest::HostWindow;
@@ -72,10 +72,7 @@ TEST(SpinSkinWnd, AHorizontalSpinWithoutItsOwnImagesShowsTheVerticalOnesTurned)
     InitCommonControls();
     const COLORREF kUpperRows = RGB(220, 180, 20);
     skintest::LoadedSkin skin;
-    // The up image: its top two rows one colour, its bottom two another.
-    std::vector<COLORREF> upColours(16, kUp);
-    std::fill(upColours.begin(), upColours.begin() + 8, kUpperRows);
-    skin.AddImage("UPN", 4, 4, upColours);
+    skin.AddTopAndBottom("UPN", kUpperRows, kUp);
     skin.AddImage("DNN", 4, 4, std::vector<COLORREF>(16, kDown));
     SpinSkinObject object;
     skintest::NameImage(object.m_pairs[SPINLOOK_NORMAL].up, "UPN", 4, 4);
@@ -83,10 +80,7 @@ TEST(SpinSkinWnd, AHorizontalSpinWithoutItsOwnImagesShowsTheVerticalOnesTurned)
 
     HostWindow host(40, 40, 200, 120);
     HWND hSpin = host.AddControl(UPDOWN_CLASSA, "", UDS_HORZ, 28, 10, 10, 40, 20);
-    auto* handler = new SpinSkinWnd(nullptr);
-    ASSERT_TRUE(GetSkinManager().AddSkinWnd(handler, hSpin));
-    handler->ApplySkin(&object);
-    ASSERT_NE(nullptr, handler->Attach(hSpin));
+    ASSERT_NE(nullptr, skintest::SkinControl<SpinSkinWnd>(hSpin, &object));
     RECT client;
     GetClientRect(hSpin, &client);
     RedrawWindow(hSpin, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
