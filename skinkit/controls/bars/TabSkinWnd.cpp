@@ -6,6 +6,7 @@
 #include "data/types/BarSkinObjects.h"
 #include "draw/SkinDraw.h"
 #include "draw/SkinMemDC.h"
+#include "draw/SkinTurn.h"
 
 #include <commctrl.h>
 
@@ -95,7 +96,6 @@ void TabSkinWnd::DrawTab(HDC hdc, int index)
     const TabSkinObject::State& state = object->m_states[look];
     const SkinFrameImageProperty& image =
         state.tabImage.name[0] != '\0' ? state.tabImage : object->m_states[TABLOOK_NORMAL].tabImage;
-    DrawSkinFrame(hdc, rect, image, 0, 0);
 
     HIMAGELIST images = reinterpret_cast<HIMAGELIST>(::SendMessageA(m_hWnd, TCM_GETIMAGELIST, 0, 0));
     int iconWidth = 0;
@@ -106,13 +106,43 @@ void TabSkinWnd::DrawTab(HDC hdc, int index)
         images = nullptr;
     SIZE extent = {};
     GetTextExtentPoint32A(hdc, text, lstrlenA(text), &extent);
+    const UINT iconStyle = look == TABLOOK_PRESSED ? ILD_TRANSPARENT | ILD_BLEND25 : ILD_TRANSPARENT;
+    const int length = lstrlenA(text);
+    const TabSide side = TabSideOf(static_cast<DWORD>(GetWindowLongA(m_hWnd, GWL_STYLE)));
+    if (side == TABSIDE_LEFT || side == TABSIDE_RIGHT)
+    {
+        // Tab image and icon are laid out lying and turned; the text is left to the control's
+        // font, which side tabs expect to be turned already.
+        const COLORREF key = GetTransparentColour();
+        DrawTurned(hdc, rect, side == TABSIDE_LEFT ? 270 : 90, [&](HDC dc, const RECT& lying) {
+            FillSolidRect(dc, lying, key);
+            DrawSkinFrame(dc, lying, image, 0, 0);
+            const TabContentPlace place = PlaceTabContent(lying.right, iconWidth, extent.cx);
+            if (images != nullptr)
+                ImageList_Draw(images, item.iImage, dc, place.iconLeft, (lying.bottom - iconHeight) / 2, iconStyle);
+        }, &key);
+        SetTextColor(hdc, RGB(state.effect.textRed, state.effect.textGreen, state.effect.textBlue));
+        if (side == TABSIDE_LEFT)
+            TextOutA(hdc, rect.left, rect.bottom - 4 - iconWidth, text, length);
+        else
+            TextOutA(hdc, rect.right, rect.top + 4 + iconWidth, text, length);
+        return;
+    }
+    if (side == TABSIDE_BOTTOM)
+    {
+        const COLORREF key = GetTransparentColour();
+        DrawTurned(hdc, rect, 180, [&](HDC dc, const RECT& area) {
+            FillSolidRect(dc, area, key);
+            DrawSkinFrame(dc, area, image, 0, 0);
+        }, &key);
+    }
+    else
+        DrawSkinFrame(hdc, rect, image, 0, 0);
+
     const TabContentPlace place = PlaceTabContent(rect.right - rect.left, iconWidth, extent.cx);
     if (images != nullptr)
-    {
-        const UINT style = look == TABLOOK_PRESSED ? ILD_TRANSPARENT | ILD_BLEND25 : ILD_TRANSPARENT;
-        ImageList_Draw(images, item.iImage, hdc, rect.left + place.iconLeft,
-                       (rect.top + rect.bottom - iconHeight) / 2, style);
-    }
+        ImageList_Draw(images, item.iImage, hdc, rect.left + place.iconLeft, (rect.top + rect.bottom - iconHeight) / 2,
+                       iconStyle);
     SetTextColor(hdc, RGB(state.effect.textRed, state.effect.textGreen, state.effect.textBlue));
     RECT textRect = rect;
     if (images != nullptr)

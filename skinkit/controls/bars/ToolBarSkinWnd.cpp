@@ -1,14 +1,20 @@
 // The skinned toolbar and control bar.
 #include "controls/bars/ToolBarSkinWnd.h"
 
+#include "controls/ButtonClick.h"
 #include "controls/bars/ToolBarLayout.h"
 #include "data/types/BarSkinObjects.h"
 #include "draw/SkinDraw.h"
 #include "draw/SkinMemDC.h"
+#include "draw/SkinTurn.h"
+#include "window/SkinTooltipWnd.h"
 
 #include <commctrl.h>
 
 namespace {
+
+// The style bit a named toolbar gives up.
+const DWORD kToolBarOwnTipsStyle = 0x10;
 
 // The ToolBar object's images: background, then the buttons' normal, checked, hot and disabled.
 enum
@@ -20,9 +26,9 @@ enum
     ImageDisabled = 4
 };
 
-// The ToolBar object's background over the client; the face colour without an object. Whether
-// there was an object.
-bool DrawBarBackground(HWND hWnd, HDC hdc, const SkinObject* object)
+// The ToolBar object's background over the client, drawn lying and turned for a bar standing on
+// its side; the face colour without an object. Whether there was an object.
+bool DrawBarBackground(HWND hWnd, HDC hdc, const SkinObject* object, bool sideways)
 {
     RECT client;
     GetClientRect(hWnd, &client);
@@ -32,7 +38,12 @@ bool DrawBarBackground(HWND hWnd, HDC hdc, const SkinObject* object)
         FillRect(hdc, &client, GetSysColorBrush(COLOR_BTNFACE));
         return false;
     }
-    DrawSkinFrame(hdc, client, toolBar->m_images[ImageBackground], toolBar->m_color1, 1);
+    const SkinFrameImageProperty& image = toolBar->m_images[ImageBackground];
+    if (sideways)
+        DrawTurned(hdc, client, 270,
+                   [&](HDC dc, const RECT& lying) { DrawSkinFrame(dc, lying, image, toolBar->m_color1, 1); });
+    else
+        DrawSkinFrame(hdc, client, image, toolBar->m_color1, 1);
     return true;
 }
 
@@ -71,7 +82,17 @@ LRESULT ToolBarSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         {
             m_hotButton = hot;
             InvalidateRect(m_hWnd, nullptr, FALSE);
+            if (hot >= 0 && !m_name.empty())
+            {
+                // The text comes from GetName once the show delay has passed.
+                SkinTooltipWnd& tooltip = GetSkinTooltip();
+                tooltip.ApplySkin(GetTooltipObject());
+                tooltip.SetOwner(this);
+                tooltip.Show("TB", nullptr);
+            }
         }
+        if (hot < 0 || m_name.empty())
+            HideTooltip();
         return result;
     }
     default:
@@ -86,9 +107,32 @@ void ToolBarSkinWnd::OnMouseLeave()
     InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 
+const char* ToolBarSkinWnd::GetName(int x, int y)
+{
+    m_tooltipLine.clear();
+    POINT point = {x, y};
+    ScreenToClient(m_hWnd, &point);
+    const int index = static_cast<int>(::SendMessageA(m_hWnd, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)));
+    TBBUTTON button = {};
+    if (index >= 0 &&
+        ::SendMessageA(m_hWnd, TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&button)))
+    {
+        const std::string command = GetSkinTooltip().GetHtmlDrawer().LoadResString(static_cast<UINT>(button.idCommand));
+        m_tooltipLine = SecondLine(command.c_str());
+    }
+    return m_tooltipLine.c_str();
+}
+
+void ToolBarSkinWnd::SetName(const char* pszName)
+{
+    SkinCtrlWnd::SetName(pszName);
+    if (m_hWnd != nullptr)
+        ModifyStyle(m_hWnd, kToolBarOwnTipsStyle, 0, 0);
+}
+
 void ToolBarSkinWnd::Draw(HDC hdc)
 {
-    if (!DrawBarBackground(m_hWnd, hdc, GetSkinObject()))
+    if (!DrawBarBackground(m_hWnd, hdc, GetSkinObject(), IsSideways(ToolBarDockSide(m_hWnd))))
         return;
     const int count = static_cast<int>(::SendMessageA(m_hWnd, TB_BUTTONCOUNT, 0, 0));
     bool anyText = false;
@@ -183,5 +227,6 @@ ControlBarSkinWnd::ControlBarSkinWnd(SkinWnd* pParent) : SkinCtrlWnd(pParent, Sk
 
 void ControlBarSkinWnd::Draw(HDC hdc)
 {
-    DrawBarBackground(m_hWnd, hdc, GetSkinObject());
+    const DWORD style = static_cast<DWORD>(GetWindowLongA(m_hWnd, GWL_STYLE));
+    DrawBarBackground(m_hWnd, hdc, GetSkinObject(), (style & (kBarAlignLeft | kBarAlignRight)) != 0);
 }

@@ -5,6 +5,8 @@
 
 #include "controls/SkinCtrlWnd.h"
 
+#include <string>
+
 class ToolBarSkinWnd : public SkinCtrlWnd
 {
 public:
@@ -13,6 +15,11 @@ public:
     void Draw(HDC hdc) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnMouseLeave() override;
+    // The tooltip line of the button at the point (screen coordinates): the second line of its
+    // command's string resource; empty off a button.
+    const char* GetName(int x, int y) override;
+    // A named toolbar shows the toolkit's tooltips: bit 0x10 of its style goes.
+    void SetName(const char* pszName) override;
 
     int GetHotButton() const { return m_hotButton; }
 
@@ -20,6 +27,7 @@ private:
     void DrawButton(HDC hdc, int index, bool hot, bool anyText);
 
     int m_hotButton;
+    std::string m_tooltipLine;
 };
 
 class ControlBarSkinWnd : public SkinCtrlWnd

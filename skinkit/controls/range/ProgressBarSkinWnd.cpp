@@ -6,6 +6,7 @@
 #include "data/types/RangeSkinObjects.h"
 #include "draw/SkinDraw.h"
 #include "draw/SkinMemDC.h"
+#include "draw/SkinTurn.h"
 
 #include <commctrl.h>
 
@@ -62,10 +63,14 @@ void ProgressBarSkinWnd::Draw(HDC hdc)
 {
     RECT client;
     GetClientRect(m_hWnd, &client);
-    DrawBar(hdc, client, (GetWindowLongA(m_hWnd, GWL_STYLE) & PBS_VERTICAL) != 0);
+    // A vertical bar is the horizontal one turned: it fills from the bottom up.
+    if ((GetWindowLongA(m_hWnd, GWL_STYLE) & PBS_VERTICAL) != 0)
+        DrawTurned(hdc, client, 270, [this](HDC dc, const RECT& lying) { DrawBar(dc, lying); });
+    else
+        DrawBar(hdc, client);
 }
 
-void ProgressBarSkinWnd::DrawBar(HDC hdc, const RECT& bar, bool vertical)
+void ProgressBarSkinWnd::DrawBar(HDC hdc, const RECT& bar)
 {
     const auto* object = dynamic_cast<const ProgressBarSkinObject*>(GetSkinObject());
     if (object == nullptr)
@@ -74,16 +79,11 @@ void ProgressBarSkinWnd::DrawBar(HDC hdc, const RECT& bar, bool vertical)
         return;
     }
     DrawSkinFrame(hdc, bar, object->m_controlImage, object->m_color1, 1);
-    const int length = vertical ? bar.bottom - bar.top : bar.right - bar.left;
-    const int filledLength = m_state.FilledLength(length);
+    const int filledLength = m_state.FilledLength(bar.right - bar.left);
     if (filledLength <= 0)
         return;
-    // A vertical bar fills from the bottom up.
     RECT filled = bar;
-    if (vertical)
-        filled.top = bar.bottom - filledLength;
-    else
-        filled.right = bar.left + filledLength;
+    filled.right = bar.left + filledLength;
     const SkinFrameImageProperty& image = object->m_progressImage;
     const bool hasImage = image.name[0] != '\0';
     if (!hasImage || object->m_style == 0)
@@ -102,22 +102,14 @@ void ProgressBarSkinWnd::DrawBar(HDC hdc, const RECT& bar, bool vertical)
         return;
     }
     // Whole blocks, each as long as the image's area; an image of no length draws none.
-    const int block = vertical ? image.source.bottom - image.source.top : image.source.right - image.source.left;
+    const int block = image.source.right - image.source.left;
     if (block <= 0)
         return;
     for (int start = 0; start + block <= filledLength; start += block)
     {
         RECT piece = filled;
-        if (vertical)
-        {
-            piece.bottom = bar.bottom - start;
-            piece.top = piece.bottom - block;
-        }
-        else
-        {
-            piece.left = bar.left + start;
-            piece.right = piece.left + block;
-        }
+        piece.left = bar.left + start;
+        piece.right = piece.left + block;
         DrawSkinFrame(hdc, piece, image, object->m_color2, 1);
     }
 }

@@ -23,7 +23,7 @@ public:
 
 private:
     void Redraw();
-    void DrawBar(HDC hdc, const RECT& bar, bool vertical);
+    void DrawBar(HDC hdc, const RECT& bar);
 
     ProgressState m_state;
 };

@@ -4,6 +4,7 @@
 #include "controls/SkinCtrlMessages.h"
 #include "data/types/RangeSkinObjects.h"
 #include "draw/SkinDraw.h"
+#include "draw/SkinTurn.h"
 
 #include <commctrl.h>
 
@@ -51,23 +52,40 @@ void SliderSkinWnd::Draw(HDC hdc)
         FillRect(hdc, &client, GetSysColorBrush(COLOR_BTNFACE));
         return;
     }
-    if (object->m_transparent)
-        ::SendMessageA(FindTabParent(), WM_SKIN_PAINTBACKGROUND, reinterpret_cast<WPARAM>(hdc),
-                       reinterpret_cast<LPARAM>(m_hWnd));
-    else
-        DrawSkinFrame(hdc, client, object->m_controlImage, GetSysColor(COLOR_BTNFACE), 1);
     RECT channel = {};
     RECT thumb = {};
     ::SendMessageA(m_hWnd, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
     ::SendMessageA(m_hWnd, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
-    const bool vertical = (GetWindowLongA(m_hWnd, GWL_STYLE) & TBS_VERT) != 0;
-    if (vertical)
+    if ((GetWindowLongA(m_hWnd, GWL_STYLE) & TBS_VERT) == 0)
     {
-        // The channel rectangle comes lying: stand it up.
-        channel = {channel.top, channel.left, channel.bottom, channel.right};
+        DrawBackground(hdc, client, *object);
+        DrawSkinFrame(hdc, channel, object->m_channel, 0, 0);
+        DrawSkinFrame(hdc, thumb, object->m_thumbHorizontal, 0, 0);
+        return;
     }
-    DrawSkinFrame(hdc, channel, object->m_channel, 0, 0);
-    const SkinFrameImageProperty& thumbImage =
-        vertical && object->m_thumbVertical.name[0] != '\0' ? object->m_thumbVertical : object->m_thumbHorizontal;
-    DrawSkinFrame(hdc, thumb, thumbImage, 0, 0);
+    // A vertical slider is the horizontal one drawn lying and turned. The channel rectangle comes
+    // lying already; turned back, its right end lands at the top.
+    const RECT lyingChannel = {client.bottom - channel.right, channel.top, client.bottom - channel.left, channel.bottom};
+    DrawTurned(hdc, client, 270, [&](HDC dc, const RECT& lying) {
+        if (object->m_transparent)
+            DrawTurned(dc, lying, 90, [&](HDC upright, const RECT& whole) { DrawBackground(upright, whole, *object); });
+        else
+            DrawBackground(dc, lying, *object);
+        DrawSkinFrame(dc, lyingChannel, object->m_channel, 0, 0);
+    });
+    if (object->m_thumbVertical.name[0] != '\0')
+        DrawSkinFrame(hdc, thumb, object->m_thumbVertical, 0, 0);
+    else
+        DrawTurned(hdc, thumb, 270, [&](HDC dc, const RECT& lying) {
+            DrawSkinFrame(dc, lying, object->m_thumbHorizontal, 0, 0);
+        });
+}
+
+void SliderSkinWnd::DrawBackground(HDC hdc, const RECT& area, const SliderSkinObject& object)
+{
+    if (object.m_transparent)
+        ::SendMessageA(FindTabParent(), WM_SKIN_PAINTBACKGROUND, reinterpret_cast<WPARAM>(hdc),
+                       reinterpret_cast<LPARAM>(m_hWnd));
+    else
+        DrawSkinFrame(hdc, area, object.m_controlImage, GetSysColor(COLOR_BTNFACE), 1);
 }

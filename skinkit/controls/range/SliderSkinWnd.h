@@ -4,6 +4,8 @@
 
 #include "controls/SkinCtrlWnd.h"
 
+class SliderSkinObject;
+
 class SliderSkinWnd : public SkinCtrlWnd
 {
 public:
@@ -17,5 +19,8 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The skin's background, or the owner's for a transparent slider.
+    void DrawBackground(HDC hdc, const RECT& area, const SliderSkinObject& object);
+
     DWORD m_styleBefore;
 };

@@ -5,6 +5,7 @@
 #include "data/SkinMemoryStream.h"
 #include "data/types/RangeSkinObjects.h"
 #include "draw/SkinDraw.h"
+#include "draw/SkinTurn.h"
 
 #include <commctrl.h>
 
@@ -46,10 +47,21 @@ void SpinSkinWnd::Draw(HDC hdc)
     const bool horizontalImages = horizontal && SkinVersionAtLeast(13) &&
                                   (horizontalNormal.up.name[0] != '\0' || horizontalNormal.down.name[0] != '\0');
     const int base = horizontalImages ? SpinSkinObject::VerticalPairs : 0;
-    const bool enabled = IsWindowEnabled(m_hWnd) != FALSE;
+    if (horizontal && !horizontalImages)
+    {
+        // The vertical images stand for the horizontal ones: drawn lying and turned, the upper
+        // half lands on the left.
+        DrawTurned(hdc, client, 270, [&](HDC dc, const RECT& lying) { DrawHalves(dc, lying, false, *object, 0); });
+        return;
+    }
+    DrawHalves(hdc, client, horizontal, *object, base);
+}
 
+void SpinSkinWnd::DrawHalves(HDC hdc, const RECT& client, bool sideBySide, const SpinSkinObject& object, int base)
+{
+    const bool enabled = IsWindowEnabled(m_hWnd) != FALSE;
     RECT halves[2] = {client, client};
-    if (horizontal)
+    if (sideBySide)
         halves[0].right = halves[1].left = client.right / 2;
     else
         halves[0].bottom = halves[1].top = client.bottom / 2;
@@ -58,8 +70,8 @@ void SpinSkinWnd::Draw(HDC hdc)
         const bool up = half == 0;
         // Pairs in order NORMAL, HOVER, PRESSED, DISABLED, as the looks.
         const SpinLook look = SpinHalfLook(m_state, enabled, up);
-        const SpinSkinObject::Pair& chosen = object->m_pairs[base + look];
-        const SpinSkinObject::Pair& normal = object->m_pairs[base];
+        const SpinSkinObject::Pair& chosen = object.m_pairs[base + look];
+        const SpinSkinObject::Pair& normal = object.m_pairs[base];
         SkinImageProperty image = up ? chosen.up : chosen.down;
         if (image.name[0] == '\0')
             image = up ? normal.up : normal.down;

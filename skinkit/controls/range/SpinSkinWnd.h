@@ -4,6 +4,8 @@
 
 #include "controls/SkinCtrlWnd.h"
 
+class SpinSkinObject;
+
 class SpinSkinWnd : public SkinCtrlWnd
 {
 public:
@@ -16,5 +18,8 @@ public:
     int GetState() const { return m_state; }
 
 private:
+    // Both halves from the pairs starting at `base`: side by side, or the up half on top.
+    void DrawHalves(HDC hdc, const RECT& client, bool sideBySide, const SpinSkinObject& object, int base);
+
     int m_state;
 };

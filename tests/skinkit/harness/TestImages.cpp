@@ -1,6 +1,8 @@
 // Test images and the loaded test skin.
 #include "harness/TestImages.h"
 
+#include <algorithm>
+
 namespace skintest {
 
 RGBQUAD Quad(COLORREF colour, BYTE reserved)
@@ -41,6 +43,13 @@ SkinImage& LoadedSkin::AddImage(const char* name, int width, int height, const s
     SkinImage& image = object->image;
     m_store.AddImage(name, object);
     return image;
+}
+
+SkinImage& LoadedSkin::AddTopAndBottom(const char* name, COLORREF top, COLORREF bottom)
+{
+    std::vector<COLORREF> colours(16, bottom);
+    std::fill(colours.begin(), colours.begin() + 8, top);
+    return AddImage(name, 4, 4, colours);
 }
 
 } // namespace skintest

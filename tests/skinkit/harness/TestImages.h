@@ -29,6 +29,9 @@ public:
     SkinDataStore& Store() { return m_store; }
     // Adds a 24-bit image of that name to the store.
     SkinImage& AddImage(const char* name, int width, int height, const std::vector<COLORREF>& colours);
+    // A 4 x 4 image whose top two rows are `top` and bottom two `bottom`: turned, it shows
+    // which way it went.
+    SkinImage& AddTopAndBottom(const char* name, COLORREF top, COLORREF bottom);
 
 private:
     SkinDataStore m_store;

@@ -13,6 +13,7 @@
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 #include "harness/TestChecks.h"
+#include "harness/TestImages.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -79,6 +80,57 @@ TEST(TabSkinWnd, OwnerDrawnTabControlsAreRefused)
     HWND hTab = host.AddControl(WC_TABCONTROLA, "", TCS_OWNERDRAWFIXED, 16, 10, 10, 280, 180);
     TabSkinObject object;
     EXPECT_EQ(nullptr, SkinControl<TabSkinWnd>(hTab, &object));
+}
+
+// Bottom and side tabs draw the tab image turned: its top half faces away from the body.
+TEST(TabSkinWnd, BottomAndSideTabsTurnTheTabImage)
+{
+    INITCOMMONCONTROLSEX init = {sizeof(init), ICC_TAB_CLASSES};
+    InitCommonControlsEx(&init);
+    const COLORREF kTop = RGB(200, 60, 20);
+    const COLORREF kBottom = RGB(20, 60, 200);
+    skintest::LoadedSkin skin;
+    skin.AddTopAndBottom("TAB", kTop, kBottom);
+    struct Case
+    {
+        DWORD style;
+        const char* side;
+        POINT (*outer)(const RECT&);  // a point near the edge the image's top half turns to
+        POINT (*inner)(const RECT&);  // and near the opposite edge
+    };
+    const Case cases[] = {
+        {TCS_BOTTOM, "bottom", [](const RECT& r) { return POINT{(r.left + r.right) / 2, r.bottom - 3}; },
+         [](const RECT& r) { return POINT{(r.left + r.right) / 2, r.top + 2}; }},
+        {TCS_VERTICAL | TCS_MULTILINE, "left", [](const RECT& r) { return POINT{r.left + 2, (r.top + r.bottom) / 2}; },
+         [](const RECT& r) { return POINT{r.right - 3, (r.top + r.bottom) / 2}; }},
+        {TCS_VERTICAL | TCS_MULTILINE | TCS_RIGHT, "right",
+         [](const RECT& r) { return POINT{r.right - 3, (r.top + r.bottom) / 2}; },
+         [](const RECT& r) { return POINT{r.left + 2, (r.top + r.bottom) / 2}; }},
+    };
+    for (const Case& c : cases)
+    {
+        HostWindow host(30, 30, 320, 220);
+        HWND hTab = host.AddControl(WC_TABCONTROLA, "", c.style, 16, 10, 10, 280, 180);
+        for (int i = 0; i < 2; ++i)
+        {
+            TCITEMA item = {};
+            item.mask = TCIF_TEXT;
+            item.pszText = const_cast<char*>("");
+            SendMessageA(hTab, TCM_INSERTITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        }
+        SendMessageA(hTab, TCM_SETITEMSIZE, 0, MAKELPARAM(60, 24));
+        TabSkinObject object;
+        skintest::NameImage(object.m_states[TABLOOK_NORMAL].tabImage, "TAB", 4, 4);
+        object.m_states[TABLOOK_NORMAL].tabImage.frameMode = 1;
+        ASSERT_NE(nullptr, SkinControl<TabSkinWnd>(hTab, &object)) << c.side;
+        RedrawWindow(hTab, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        RECT rect = {};
+        ASSERT_TRUE(SendMessageA(hTab, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&rect))) << c.side;
+        const POINT outer = c.outer(rect);
+        const POINT inner = c.inner(rect);
+        EXPECT_EQ(kTop, WindowPixel(hTab, outer.x, outer.y)) << c.side << " tabs: the image's top half outside";
+        EXPECT_EQ(kBottom, WindowPixel(hTab, inner.x, inner.y)) << c.side << " tabs: its bottom half by the body";
+    }
 }
 
 } // namespace

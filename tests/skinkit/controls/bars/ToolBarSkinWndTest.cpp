@@ -2,6 +2,8 @@
 // button's image by its look, the hot button following the mouse and let go when it leaves.
 #include "controls/bars/ToolBarSkinWnd.h"
 
+#include "controls/bars/ToolBarLayout.h"
+
 #include "core/SkinManager.h"
 #include "data/types/BarSkinObjects.h"
 #include "harness/HandlerSkinning.h"
@@ -9,6 +11,7 @@
 #include "harness/ScrollTestWindow.h"
 #include "harness/TestChecks.h"
 #include "harness/TestImages.h"
+#include "window/SkinTooltipWnd.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -76,6 +79,103 @@ TEST(ControlBarSkinWnd, TheToolBarObjectsBackground)
     ASSERT_NE(nullptr, SkinControl<ControlBarSkinWnd>(hBar, &object));
     RedrawWindow(hBar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_EQ(kBack, WindowPixel(hBar, 100, 15));
+}
+
+// A bar standing on its side turns the background: the image's top half lies along the left.
+TEST(ToolBarSkinWnd, SideDockedBarsTurnTheBackground)
+{
+    InitCommonControls();
+    const COLORREF kTop = RGB(210, 120, 30);
+    const COLORREF kBottom = RGB(30, 120, 210);
+    skintest::LoadedSkin skin;
+    skin.AddTopAndBottom("BACK", kTop, kBottom);
+    ToolBarSkinObject object;
+    skintest::NameImage(object.m_images[0], "BACK", 4, 4);
+    object.m_images[0].frameMode = 1;
+    WNDCLASSA barClass = {};
+    barClass.lpfnWndProc = DefWindowProcA;
+    barClass.hInstance = GetModuleHandleA(nullptr);
+    barClass.lpszClassName = "AfxControlBar42sd";
+    RegisterClassA(&barClass);
+    HostWindow host(30, 30, 300, 300);
+
+    struct Case
+    {
+        const char* what;
+        DWORD barStyle;
+        bool turned;
+    };
+    const Case cases[] = {{"docked left", kBarAlignLeft, true},
+                          {"docked right", kBarAlignRight, true},
+                          {"docked at the top", kBarAlignTop, false}};
+    for (const Case& c : cases)
+    {
+        HWND hBar = CreateWindowExA(0, "AfxControlBar42sd", "", WS_CHILD | WS_VISIBLE | c.barStyle, 0, 0, 60, 240,
+                                    host.Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(nullptr, hBar) << c.what;
+        HWND hToolBar = CreateWindowExA(0, TOOLBARCLASSNAMEA, "",
+                                        WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NODIVIDER | CCS_VERT, 0, 0, 40, 200,
+                                        hBar, nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(nullptr, SkinControl<ToolBarSkinWnd>(hToolBar, &object)) << c.what;
+        ASSERT_NE(nullptr, SkinControl<ControlBarSkinWnd>(hBar, &object)) << c.what;
+        for (HWND hWnd : {hToolBar, hBar})
+        {
+            RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            RECT client;
+            GetClientRect(hWnd, &client);
+            const int y = client.bottom / 4;
+            const char* which = hWnd == hBar ? "control bar " : "toolbar ";
+            EXPECT_EQ(kTop, WindowPixel(hWnd, 2, y)) << which << c.what;
+            EXPECT_EQ(c.turned ? kBottom : kTop, WindowPixel(hWnd, client.right - 3, y)) << which << c.what;
+        }
+        DestroyWindow(hBar);
+    }
+}
+
+// A named toolbar starts the toolkit's tooltip over a button and answers the button's command
+// line as the text; an unnamed one leaves the tooltip alone.
+TEST(ToolBarSkinWnd, TooltipsForANamedToolBar)
+{
+    InitCommonControls();
+    HostWindow host(30, 30, 320, 100);
+    HWND hToolBar = host.AddControl(TOOLBARCLASSNAMEA, "", CCS_NORESIZE | CCS_NODIVIDER | TBSTYLE_FLAT | 0x10, 23, 0,
+                                    0, 300, 40);
+    SendMessageA(hToolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR32, 1, 0);
+    SendMessageA(hToolBar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+    TBBUTTON buttons[1] = {};
+    buttons[0] = {0, 17101, TBSTATE_ENABLED, BTNS_BUTTON, {0}, 0, 0};
+    SendMessageA(hToolBar, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(buttons));
+    ToolBarSkinObject object;
+    ToolBarSkinWnd* handler = SkinControl<ToolBarSkinWnd>(hToolBar, &object);
+    ASSERT_NE(nullptr, handler);
+    SkinTooltipWnd& tooltip = GetSkinTooltip();
+    RECT button;
+    SendMessageA(hToolBar, TB_GETRECT, 17101, reinterpret_cast<LPARAM>(&button));
+    const POINT onButton = {(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+    const POINT offButton = {290, 20};
+
+    SendMessageA(hToolBar, WM_MOUSEMOVE, 0, MAKELPARAM(onButton.x, onButton.y));
+    EXPECT_NE(handler, tooltip.GetOwner()) << "an unnamed toolbar starts no tooltip";
+    SendMessageA(hToolBar, WM_MOUSEMOVE, 0, MAKELPARAM(offButton.x, offButton.y));
+
+    handler->SetName("tools");
+    EXPECT_EQ(0, GetWindowLongA(hToolBar, GWL_STYLE) & 0x10) << "the bit goes with the name";
+    SendMessageA(hToolBar, WM_MOUSEMOVE, 0, MAKELPARAM(onButton.x, onButton.y));
+    EXPECT_EQ(handler, tooltip.GetOwner()) << "over a button the tooltip is started for the toolbar";
+    EXPECT_EQ("TB", tooltip.GetText());
+
+    POINT screen = onButton;
+    ClientToScreen(hToolBar, &screen);
+    EXPECT_STREQ("Saves the file", handler->GetName(screen.x, screen.y));
+    screen = offButton;
+    ClientToScreen(hToolBar, &screen);
+    EXPECT_STREQ("", handler->GetName(screen.x, screen.y)) << "nothing off a button";
+
+    tooltip.SetOwner(nullptr);
+    tooltip.SetText("");
+    DestroyWindow(hToolBar);
+    ImageList_Destroy(images);
 }
 
 } // namespace

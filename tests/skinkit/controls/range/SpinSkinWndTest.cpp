@@ -125,4 +125,28 @@ TEST(SpinSkinWnd, HorizontalImagesOnlyFromFormatThirteen)
     DestroyWindow(hSpin);
 }
 
+TEST(SpinSkinWnd, AHorizontalSpinWithoutItsOwnImagesShowsTheVerticalOnesTurned)
+{
+    InitCommonControls();
+    const COLORREF kUpperRows = RGB(220, 180, 20);
+    skintest::LoadedSkin skin;
+    skin.AddTopAndBottom("UPN", kUpperRows, kUp);
+    skin.AddImage("DNN", 4, 4, std::vector<COLORREF>(16, kDown));
+    SpinSkinObject object;
+    skintest::NameImage(object.m_pairs[SPINLOOK_NORMAL].up, "UPN", 4, 4);
+    skintest::NameImage(object.m_pairs[SPINLOOK_NORMAL].down, "DNN", 4, 4);
+
+    HostWindow host(40, 40, 200, 120);
+    HWND hSpin = host.AddControl(UPDOWN_CLASSA, "", UDS_HORZ, 28, 10, 10, 40, 20);
+    ASSERT_NE(nullptr, skintest::SkinControl<SpinSkinWnd>(hSpin, &object));
+    RECT client;
+    GetClientRect(hSpin, &client);
+    RedrawWindow(hSpin, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const int y = client.bottom / 4;
+    EXPECT_EQ(kUpperRows, WindowPixel(hSpin, client.right / 8, y)) << "the up image's top turned to the left";
+    EXPECT_EQ(kUp, WindowPixel(hSpin, client.right * 3 / 8, y)) << "and its bottom towards the middle";
+    EXPECT_EQ(kDown, WindowPixel(hSpin, client.right * 3 / 4, y)) << "the down image on the right";
+    DestroyWindow(hSpin);
+}
+
 } // namespace
