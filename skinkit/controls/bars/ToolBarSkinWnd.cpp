@@ -77,22 +77,22 @@ LRESULT ToolBarSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const LRESULT result = SkinCtrlWnd::WindowProc(message, wParam, lParam);
         POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         const int index = static_cast<int>(::SendMessageA(m_hWnd, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)));
-        const int hot = index >= 0 ? index : -1;
-        if (hot != m_hotButton)
+        // Only a named toolbar tracks its hot button; it stays until the mouse leaves the bar.
+        if (index < 0 || m_name.empty())
         {
-            m_hotButton = hot;
-            InvalidateRect(m_hWnd, nullptr, FALSE);
-            if (hot >= 0 && !m_name.empty())
-            {
-                // The text comes from GetName once the show delay has passed.
-                SkinTooltipWnd& tooltip = GetSkinTooltip();
-                tooltip.ApplySkin(GetTooltipObject());
-                tooltip.SetOwner(this);
-                tooltip.Show("TB", nullptr);
-            }
-        }
-        if (hot < 0 || m_name.empty())
             HideTooltip();
+            return result;
+        }
+        if (index != m_hotButton)
+        {
+            m_hotButton = index;
+            InvalidateRect(m_hWnd, nullptr, FALSE);
+            // The text comes from GetName once the show delay has passed.
+            SkinTooltipWnd& tooltip = GetSkinTooltip();
+            tooltip.ApplySkin(GetTooltipObject());
+            tooltip.SetOwner(this);
+            tooltip.Show("TB", nullptr);
+        }
         return result;
     }
     default:

@@ -63,9 +63,16 @@ TEST(ToolBarSkinWnd, ButtonsByTheirLookAndTheHotButton)
     EXPECT_EQ(kBack, WindowPixel(hToolBar, 290, 20)) << "the background beyond the buttons";
 
     SendMessageA(hToolBar, WM_MOUSEMOVE, 0, MAKELPARAM(first.left + 3, first.top + 3));
+    EXPECT_EQ(-1, handler->GetHotButton()) << "an unnamed toolbar tracks no hot button";
+    handler->SetName("tools");
+    SendMessageA(hToolBar, WM_MOUSEMOVE, 0, MAKELPARAM(first.left + 3, first.top + 3));
     EXPECT_EQ(0, handler->GetHotButton());
     SendMessageA(hToolBar, WM_MOUSEMOVE, 0, MAKELPARAM(290, 20));
-    EXPECT_EQ(-1, handler->GetHotButton());
+    EXPECT_EQ(0, handler->GetHotButton()) << "off a button the hot one stays";
+    SendMessageA(hToolBar, WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(-1, handler->GetHotButton()) << "leaving the bar lets it go";
+    GetSkinTooltip().SetOwner(nullptr);
+    GetSkinTooltip().SetText("");
     DestroyWindow(hToolBar);
     ImageList_Destroy(images);
 }
