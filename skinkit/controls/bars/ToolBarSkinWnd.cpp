@@ -95,6 +95,21 @@ LRESULT ToolBarSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return result;
     }
+    case WM_LBUTTONDOWN:
+    {
+        // The pressed look shows at once, before any paint message comes round.
+        const LRESULT result = SkinCtrlWnd::WindowProc(message, wParam, lParam);
+        POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        const int index = static_cast<int>(::SendMessageA(m_hWnd, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)));
+        if (index >= 0 && GetSkinObject() != nullptr)
+        {
+            const int hot = static_cast<int>(::SendMessageA(m_hWnd, TB_GETHOTITEM, 0, 0));
+            HDC hdc = ::GetDC(m_hWnd);
+            DrawButton(hdc, index, index == hot, AnyButtonText());
+            ::ReleaseDC(m_hWnd, hdc);
+        }
+        return result;
+    }
     default:
         return SkinCtrlWnd::WindowProc(message, wParam, lParam);
     }
@@ -135,17 +150,25 @@ void ToolBarSkinWnd::Draw(HDC hdc)
     if (!DrawBarBackground(m_hWnd, hdc, GetSkinObject(), IsSideways(ToolBarDockSide(m_hWnd))))
         return;
     const int count = static_cast<int>(::SendMessageA(m_hWnd, TB_BUTTONCOUNT, 0, 0));
-    bool anyText = false;
-    for (int index = 0; index < count && !anyText; ++index)
+    const bool anyText = AnyButtonText();
+    for (int index = 0; index < count; ++index)
+        DrawButton(hdc, index, false, anyText);
+    const int hot = static_cast<int>(::SendMessageA(m_hWnd, TB_GETHOTITEM, 0, 0));
+    if (hot >= 0 && hot < count)
+        DrawButton(hdc, hot, true, anyText);
+}
+
+bool ToolBarSkinWnd::AnyButtonText() const
+{
+    const int count = static_cast<int>(::SendMessageA(m_hWnd, TB_BUTTONCOUNT, 0, 0));
+    for (int index = 0; index < count; ++index)
     {
         TBBUTTON button = {};
         ::SendMessageA(m_hWnd, TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&button));
-        anyText = ::SendMessageA(m_hWnd, TB_GETBUTTONTEXTA, static_cast<WPARAM>(button.idCommand), 0) > 0;
+        if (::SendMessageA(m_hWnd, TB_GETBUTTONTEXTA, static_cast<WPARAM>(button.idCommand), 0) > 0)
+            return true;
     }
-    for (int index = 0; index < count; ++index)
-        DrawButton(hdc, index, false, anyText);
-    if (m_hotButton >= 0 && m_hotButton < count)
-        DrawButton(hdc, m_hotButton, true, anyText);
+    return false;
 }
 
 void ToolBarSkinWnd::DrawButton(HDC hdc, int index, bool hot, bool anyText)

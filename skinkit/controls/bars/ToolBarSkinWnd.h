@@ -25,6 +25,7 @@ public:
 
 private:
     void DrawButton(HDC hdc, int index, bool hot, bool anyText);
+    bool AnyButtonText() const;
 
     int m_hotButton;
     std::string m_tooltipLine;

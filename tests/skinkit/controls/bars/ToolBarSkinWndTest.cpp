@@ -25,6 +25,7 @@ namespace {
 const COLORREF kBack = RGB(60, 60, 90);
 const COLORREF kNormal = RGB(200, 200, 200);
 const COLORREF kChecked = RGB(20, 160, 20);
+const COLORREF kHot = RGB(230, 200, 40);
 
 TEST(ToolBarSkinWnd, ButtonsByTheirLookAndTheHotButton)
 {
@@ -32,6 +33,7 @@ TEST(ToolBarSkinWnd, ButtonsByTheirLookAndTheHotButton)
     skintest::LoadedSkin skin;
     skin.AddImage("NORMAL", 4, 4, std::vector<COLORREF>(16, kNormal));
     skin.AddImage("CHECKED", 4, 4, std::vector<COLORREF>(16, kChecked));
+    skin.AddImage("HOT", 4, 4, std::vector<COLORREF>(16, kHot));
     HostWindow host(30, 30, 320, 100);
     HWND hToolBar = host.AddControl(TOOLBARCLASSNAMEA, "", CCS_NORESIZE | CCS_NODIVIDER | TBSTYLE_FLAT, 23, 0, 0,
                                     300, 40);
@@ -50,7 +52,8 @@ TEST(ToolBarSkinWnd, ButtonsByTheirLookAndTheHotButton)
     object.m_color1 = kBack;
     skintest::NameImage(object.m_images[1], "NORMAL", 4, 4);
     skintest::NameImage(object.m_images[2], "CHECKED", 4, 4);
-    object.m_images[1].frameMode = object.m_images[2].frameMode = 0;
+    skintest::NameImage(object.m_images[3], "HOT", 4, 4);
+    object.m_images[1].frameMode = object.m_images[2].frameMode = object.m_images[3].frameMode = 0;
     ToolBarSkinWnd* handler = SkinControl<ToolBarSkinWnd>(hToolBar, &object);
     ASSERT_NE(nullptr, handler);
     RedrawWindow(hToolBar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -73,6 +76,20 @@ TEST(ToolBarSkinWnd, ButtonsByTheirLookAndTheHotButton)
     EXPECT_EQ(-1, handler->GetHotButton()) << "leaving the bar lets it go";
     GetSkinTooltip().SetOwner(nullptr);
     GetSkinTooltip().SetText("");
+
+    // The control's own hot item is the one drawn hot.
+    SendMessageA(hToolBar, TB_SETHOTITEM, 0, 0);
+    RedrawWindow(hToolBar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(kHot, WindowPixel(hToolBar, first.left + 1, first.top + 1)) << "the control's hot item";
+    SendMessageA(hToolBar, TB_SETHOTITEM, static_cast<WPARAM>(-1), 0);
+    RedrawWindow(hToolBar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(kNormal, WindowPixel(hToolBar, first.left + 1, first.top + 1));
+
+    // A press shows before any paint message is dispatched.
+    SendMessageA(hToolBar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(first.left + 3, first.top + 3));
+    EXPECT_EQ(kChecked, WindowPixel(hToolBar, first.left + 1, first.top + 1)) << "the pressed button at once";
+    SendMessageA(hToolBar, WM_LBUTTONUP, 0, MAKELPARAM(first.left + 3, first.top + 3));
+    ReleaseCapture();
     DestroyWindow(hToolBar);
     ImageList_Destroy(images);
 }
