@@ -26,12 +26,10 @@ enum
     ImageDisabled = 4
 };
 
-// The ToolBar object's background over the client, drawn lying and turned for a bar standing on
+// The ToolBar object's background over `client`, drawn lying and turned for a bar standing on
 // its side; the face colour without an object. Whether there was an object.
-bool DrawBarBackground(HWND hWnd, HDC hdc, const SkinObject* object, bool sideways)
+bool DrawBarBackground(const RECT& client, HDC hdc, const SkinObject* object, bool sideways)
 {
-    RECT client;
-    GetClientRect(hWnd, &client);
     const auto* toolBar = dynamic_cast<const ToolBarSkinObject*>(object);
     if (toolBar == nullptr)
     {
@@ -95,6 +93,22 @@ LRESULT ToolBarSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return result;
     }
+    case WM_NCPAINT:
+    {
+        // The border carries the bar's background too: the whole window but the client.
+        RECT window;
+        ::GetWindowRect(m_hWnd, &window);
+        RECT client;
+        GetClientRect(m_hWnd, &client);
+        MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        OffsetRect(&client, -window.left, -window.top);
+        OffsetRect(&window, -window.left, -window.top);
+        HDC hdc = ::GetWindowDC(m_hWnd);
+        ExcludeClipRect(hdc, client.left, client.top, client.right, client.bottom);
+        DrawBarBackground(window, hdc, GetSkinObject(), IsSideways(ToolBarDockSide(m_hWnd)));
+        ::ReleaseDC(m_hWnd, hdc);
+        return 0;
+    }
     case WM_LBUTTONDOWN:
     {
         // The pressed look shows at once, before any paint message comes round.
@@ -147,7 +161,9 @@ void ToolBarSkinWnd::SetName(const char* pszName)
 
 void ToolBarSkinWnd::Draw(HDC hdc)
 {
-    if (!DrawBarBackground(m_hWnd, hdc, GetSkinObject(), IsSideways(ToolBarDockSide(m_hWnd))))
+    RECT client;
+    GetClientRect(m_hWnd, &client);
+    if (!DrawBarBackground(client, hdc, GetSkinObject(), IsSideways(ToolBarDockSide(m_hWnd))))
         return;
     const int count = static_cast<int>(::SendMessageA(m_hWnd, TB_BUTTONCOUNT, 0, 0));
     const bool anyText = AnyButtonText();
@@ -251,5 +267,7 @@ ControlBarSkinWnd::ControlBarSkinWnd(SkinWnd* pParent) : SkinCtrlWnd(pParent, Sk
 void ControlBarSkinWnd::Draw(HDC hdc)
 {
     const DWORD style = static_cast<DWORD>(GetWindowLongA(m_hWnd, GWL_STYLE));
-    DrawBarBackground(m_hWnd, hdc, GetSkinObject(), (style & (kBarAlignLeft | kBarAlignRight)) != 0);
+    RECT client;
+    GetClientRect(m_hWnd, &client);
+    DrawBarBackground(client, hdc, GetSkinObject(), (style & (kBarAlignLeft | kBarAlignRight)) != 0);
 }

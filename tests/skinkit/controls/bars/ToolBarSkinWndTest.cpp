@@ -94,6 +94,22 @@ TEST(ToolBarSkinWnd, ButtonsByTheirLookAndTheHotButton)
     ImageList_Destroy(images);
 }
 
+// The border of a toolbar shows the bar's background; the client is left to the buttons.
+TEST(ToolBarSkinWnd, TheBorderCarriesTheBackground)
+{
+    InitCommonControls();
+    HostWindow host(30, 30, 320, 100);
+    HWND hToolBar = host.AddControl(TOOLBARCLASSNAMEA, "", CCS_NORESIZE | CCS_NODIVIDER | WS_BORDER, 23, 0, 0, 300,
+                                    40);
+    ToolBarSkinObject object;
+    object.m_color1 = kBack;
+    ASSERT_NE(nullptr, SkinControl<ToolBarSkinWnd>(hToolBar, &object));
+    RedrawWindow(hToolBar, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(kBack, WindowPixel(hToolBar, 0, 0)) << "the border's corner";
+    EXPECT_EQ(kBack, WindowPixel(hToolBar, 150, 0)) << "the border's top edge";
+    DestroyWindow(hToolBar);
+}
+
 TEST(ControlBarSkinWnd, TheToolBarObjectsBackground)
 {
     HostWindow host(30, 30, 320, 100);
