@@ -137,7 +137,7 @@ void TabSkinWnd::DrawTab(HDC hdc, int index)
         }, &key);
     }
     else
-        DrawSkinFrame(hdc, rect, image, 0, 0);
+        DrawSkinFrameTransparent(hdc, rect, image, GetTransparentColour());
 
     const TabContentPlace place = PlaceTabContent(rect.right - rect.left, iconWidth, extent.cx);
     if (images != nullptr)

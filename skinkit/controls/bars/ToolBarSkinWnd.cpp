@@ -206,7 +206,7 @@ void ToolBarSkinWnd::DrawButton(HDC hdc, int index, bool hot, bool anyText)
     ::SendMessageA(m_hWnd, TB_GETRECT, static_cast<WPARAM>(button.idCommand), reinterpret_cast<LPARAM>(&rect));
     static const int kImageOfLook[] = {ImageNormal, ImageHot, ImageChecked, ImageDisabled};
     const ToolBarButtonLook look = ToolBarLookOf(button.fsState, hot);
-    DrawSkinFrame(hdc, rect, object->m_images[kImageOfLook[look]], 0, 0);
+    DrawSkinFrameTransparent(hdc, rect, object->m_images[kImageOfLook[look]], GetTransparentColour());
     if ((button.fsStyle & (BTNS_DROPDOWN | BTNS_WHOLEDROPDOWN)) != 0)
     {
         RECT lines[4];

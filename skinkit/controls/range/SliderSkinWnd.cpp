@@ -60,7 +60,7 @@ void SliderSkinWnd::Draw(HDC hdc)
     {
         DrawBackground(hdc, client, *object);
         DrawSkinFrame(hdc, channel, object->m_channel, 0, 0);
-        DrawSkinFrame(hdc, thumb, object->m_thumbHorizontal, 0, 0);
+        DrawSkinFrameTransparent(hdc, thumb, object->m_thumbHorizontal, GetTransparentColour());
         return;
     }
     // A vertical slider is the horizontal one drawn lying and turned. The channel rectangle comes
@@ -73,12 +73,14 @@ void SliderSkinWnd::Draw(HDC hdc)
             DrawBackground(dc, lying, *object);
         DrawSkinFrame(dc, lyingChannel, object->m_channel, 0, 0);
     });
+    const COLORREF key = GetTransparentColour();
     if (object->m_thumbVertical.name[0] != '\0')
-        DrawSkinFrame(hdc, thumb, object->m_thumbVertical, 0, 0);
+        DrawSkinFrameTransparent(hdc, thumb, object->m_thumbVertical, key);
     else
         DrawTurned(hdc, thumb, 270, [&](HDC dc, const RECT& lying) {
+            FillSolidRect(dc, lying, key);
             DrawSkinFrame(dc, lying, object->m_thumbHorizontal, 0, 0);
-        });
+        }, &key);
 }
 
 void SliderSkinWnd::DrawBackground(HDC hdc, const RECT& area, const SliderSkinObject& object)

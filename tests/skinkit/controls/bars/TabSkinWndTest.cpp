@@ -72,6 +72,30 @@ TEST(TabSkinWnd, TabsBodyAndChildrenBackgrounds)
     ReleaseDC(nullptr, screen);
 }
 
+// A top tab's image leaves the skin's transparent colour out: the control's background shows.
+TEST(TabSkinWnd, TopTabsLeaveTheTransparentColourOut)
+{
+    INITCOMMONCONTROLSEX init = {sizeof(init), ICC_TAB_CLASSES};
+    InitCommonControlsEx(&init);
+    const COLORREF kKey = RGB(255, 0, 255);
+    skintest::LoadedSkin skin;
+    skin.AddImage("KEYED", 4, 4, std::vector<COLORREF>(16, kKey));
+    HostWindow host(30, 30, 320, 220);
+    HWND hTab = host.AddControl(WC_TABCONTROLA, "", 0, 16, 10, 10, 280, 180);
+    TCITEMA item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<char*>("First");
+    SendMessageA(hTab, TCM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    TabSkinObject object;
+    skintest::NameImage(object.m_states[TABLOOK_NORMAL].tabImage, "KEYED", 4, 4);
+    object.m_states[TABLOOK_NORMAL].tabImage.frameMode = 0;
+    ASSERT_NE(nullptr, SkinControl<TabSkinWnd>(hTab, &object));
+    RedrawWindow(hTab, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT tab;
+    SendMessageA(hTab, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&tab));
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), WindowPixel(hTab, tab.left + 2, tab.top + 2)) << "the background under";
+}
+
 TEST(TabSkinWnd, OwnerDrawnTabControlsAreRefused)
 {
     INITCOMMONCONTROLSEX init = {sizeof(init), ICC_TAB_CLASSES};

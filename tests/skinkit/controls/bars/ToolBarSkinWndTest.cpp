@@ -110,6 +110,34 @@ TEST(ToolBarSkinWnd, TheBorderCarriesTheBackground)
     DestroyWindow(hToolBar);
 }
 
+// A button image leaves the skin's transparent colour out: the bar's background shows.
+TEST(ToolBarSkinWnd, ButtonsLeaveTheTransparentColourOut)
+{
+    InitCommonControls();
+    skintest::LoadedSkin skin;
+    skin.AddImage("KEYED", 4, 4, std::vector<COLORREF>(16, RGB(255, 0, 255)));
+    HostWindow host(30, 30, 320, 100);
+    HWND hToolBar = host.AddControl(TOOLBARCLASSNAMEA, "", CCS_NORESIZE | CCS_NODIVIDER | TBSTYLE_FLAT, 23, 0, 0,
+                                    300, 40);
+    SendMessageA(hToolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR32, 1, 0);
+    SendMessageA(hToolBar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+    TBBUTTON buttons[1] = {};
+    buttons[0] = {0, 101, TBSTATE_ENABLED, BTNS_BUTTON, {0}, 0, 0};
+    SendMessageA(hToolBar, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(buttons));
+    ToolBarSkinObject object;
+    object.m_color1 = kBack;
+    skintest::NameImage(object.m_images[1], "KEYED", 4, 4);
+    object.m_images[1].frameMode = 0;
+    ASSERT_NE(nullptr, SkinControl<ToolBarSkinWnd>(hToolBar, &object));
+    RedrawWindow(hToolBar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT button;
+    SendMessageA(hToolBar, TB_GETRECT, 101, reinterpret_cast<LPARAM>(&button));
+    EXPECT_EQ(kBack, WindowPixel(hToolBar, button.left + 1, button.top + 1)) << "the bar's background under";
+    DestroyWindow(hToolBar);
+    ImageList_Destroy(images);
+}
+
 TEST(ControlBarSkinWnd, TheToolBarObjectsBackground)
 {
     HostWindow host(30, 30, 320, 100);

@@ -8,6 +8,8 @@
 #include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
+#include "harness/TestChecks.h"
+#include "harness/TestImages.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -39,6 +41,31 @@ TEST(SliderSkinWnd, StyleBackgroundAndBehaviour)
 
     handler->Detach();
     EXPECT_EQ(0, GetWindowLongA(hSlider, GWL_STYLE) & TBS_BOTH) << "the style given back";
+}
+
+// The thumb leaves the skin's transparent colour out, upright and turned alike.
+TEST(SliderSkinWnd, TheThumbLeavesTheTransparentColourOut)
+{
+    InitCommonControls();
+    const COLORREF kKey = RGB(255, 0, 255);
+    skintest::LoadedSkin skin;
+    skin.AddImage("KEYED", 4, 4, std::vector<COLORREF>(16, kKey));
+    SliderSkinObject object;
+    skintest::NameImage(object.m_thumbHorizontal, "KEYED", 4, 4);
+    object.m_thumbHorizontal.frameMode = 0;
+    HostWindow host(30, 30, 300, 300);
+    for (DWORD style : {static_cast<DWORD>(TBS_HORZ), static_cast<DWORD>(TBS_VERT)})
+    {
+        HWND hSlider = host.AddControl(TRACKBAR_CLASSA, "", style, 13, 10, 10, style == TBS_VERT ? 40 : 200,
+                                       style == TBS_VERT ? 200 : 40);
+        ASSERT_NE(nullptr, SkinControl<SliderSkinWnd>(hSlider, &object));
+        RedrawWindow(hSlider, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        RECT thumb;
+        SendMessageA(hSlider, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+        EXPECT_EQ(GetSysColor(COLOR_BTNFACE), WindowPixel(hSlider, thumb.left + 1, thumb.top + 1))
+            << (style == TBS_VERT ? "vertical" : "horizontal") << ": the background under the thumb";
+        DestroyWindow(hSlider);
+    }
 }
 
 } // namespace
