@@ -27,6 +27,16 @@ const COLORREF kNormal = RGB(200, 200, 200);
 const COLORREF kChecked = RGB(20, 160, 20);
 const COLORREF kHot = RGB(230, 200, 40);
 
+// Sits over the handler and swallows paint messages, so only the handler's own drawing shows.
+WNDPROC g_handlerProc;
+LRESULT CALLBACK HoldPaintProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return CallWindowProcA(g_handlerProc, hWnd, message, wParam, lParam);
+    ValidateRect(hWnd, nullptr);
+    return 0;
+}
+
 TEST(ToolBarSkinWnd, ButtonsByTheirLookAndTheHotButton)
 {
     InitCommonControls();
@@ -85,11 +95,14 @@ TEST(ToolBarSkinWnd, ButtonsByTheirLookAndTheHotButton)
     RedrawWindow(hToolBar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_EQ(kNormal, WindowPixel(hToolBar, first.left + 1, first.top + 1));
 
-    // A press shows before any paint message is dispatched.
+    // A press shows at once, drawn by the handler itself: paint messages are held back here.
+    g_handlerProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(hToolBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HoldPaintProc)));
     SendMessageA(hToolBar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(first.left + 3, first.top + 3));
     EXPECT_EQ(kChecked, WindowPixel(hToolBar, first.left + 1, first.top + 1)) << "the pressed button at once";
     SendMessageA(hToolBar, WM_LBUTTONUP, 0, MAKELPARAM(first.left + 3, first.top + 3));
     ReleaseCapture();
+    SetWindowLongPtrA(hToolBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_handlerProc));
     DestroyWindow(hToolBar);
     ImageList_Destroy(images);
 }
