@@ -37,6 +37,18 @@ LRESULT CALLBACK HoldPaintProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lP
     return 0;
 }
 
+// A flat toolbar across the host with one enabled button of the command.
+HWND AddOneButtonToolBar(HostWindow& host, DWORD extraStyle, int command, HIMAGELIST images)
+{
+    HWND hToolBar = host.AddControl(TOOLBARCLASSNAMEA, "", CCS_NORESIZE | CCS_NODIVIDER | TBSTYLE_FLAT | extraStyle,
+                                    23, 0, 0, 300, 40);
+    SendMessageA(hToolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    SendMessageA(hToolBar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+    TBBUTTON button = {0, command, TBSTATE_ENABLED, BTNS_BUTTON, {0}, 0, 0};
+    SendMessageA(hToolBar, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&button));
+    return hToolBar;
+}
+
 TEST(ToolBarSkinWnd, ButtonsByTheirLookAndTheHotButton)
 {
     InitCommonControls();
@@ -130,14 +142,8 @@ TEST(ToolBarSkinWnd, ButtonsLeaveTheTransparentColourOut)
     skintest::LoadedSkin skin;
     skin.AddImage("KEYED", 4, 4, std::vector<COLORREF>(16, RGB(255, 0, 255)));
     HostWindow host(30, 30, 320, 100);
-    HWND hToolBar = host.AddControl(TOOLBARCLASSNAMEA, "", CCS_NORESIZE | CCS_NODIVIDER | TBSTYLE_FLAT, 23, 0, 0,
-                                    300, 40);
-    SendMessageA(hToolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR32, 1, 0);
-    SendMessageA(hToolBar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
-    TBBUTTON buttons[1] = {};
-    buttons[0] = {0, 101, TBSTATE_ENABLED, BTNS_BUTTON, {0}, 0, 0};
-    SendMessageA(hToolBar, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(buttons));
+    HWND hToolBar = AddOneButtonToolBar(host, 0, 101, images);
     ToolBarSkinObject object;
     object.m_color1 = kBack;
     skintest::NameImage(object.m_images[1], "KEYED", 4, 4);
@@ -219,14 +225,8 @@ TEST(ToolBarSkinWnd, TooltipsForANamedToolBar)
 {
     InitCommonControls();
     HostWindow host(30, 30, 320, 100);
-    HWND hToolBar = host.AddControl(TOOLBARCLASSNAMEA, "", CCS_NORESIZE | CCS_NODIVIDER | TBSTYLE_FLAT | 0x10, 23, 0,
-                                    0, 300, 40);
-    SendMessageA(hToolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR32, 1, 0);
-    SendMessageA(hToolBar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
-    TBBUTTON buttons[1] = {};
-    buttons[0] = {0, 17101, TBSTATE_ENABLED, BTNS_BUTTON, {0}, 0, 0};
-    SendMessageA(hToolBar, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(buttons));
+    HWND hToolBar = AddOneButtonToolBar(host, 0x10, 17101, images);
     ToolBarSkinObject object;
     ToolBarSkinWnd* handler = SkinControl<ToolBarSkinWnd>(hToolBar, &object);
     ASSERT_NE(nullptr, handler);
