@@ -1,6 +1,7 @@
 // The skinned tab control.
 #include "controls/bars/TabSkinWnd.h"
 
+#include "controls/ControlFont.h"
 #include "controls/SkinCtrlMessages.h"
 #include "controls/bars/TabLayout.h"
 #include "data/types/BarSkinObjects.h"
@@ -69,14 +70,11 @@ void TabSkinWnd::Draw(HDC hdc)
     else
         DrawSkinFrame(hdc, client, object->m_controlImage, GetSysColor(COLOR_BTNFACE), 1);
     DrawSkinFrame(hdc, TabBodyRect(m_hWnd), object->m_frame, object->m_color1, 1);
-    HFONT font = reinterpret_cast<HFONT>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0));
-    HGDIOBJ oldFont = font != nullptr ? SelectObject(hdc, font) : nullptr;
+    ControlFont font(m_hWnd, hdc);
     SetBkMode(hdc, TRANSPARENT);
     const int count = static_cast<int>(::SendMessageA(m_hWnd, TCM_GETITEMCOUNT, 0, 0));
     for (int index = 0; index < count; ++index)
         DrawTab(hdc, index);
-    if (oldFont != nullptr)
-        SelectObject(hdc, oldFont);
 }
 
 void TabSkinWnd::DrawTab(HDC hdc, int index)

@@ -1,7 +1,7 @@
 // The skinned toolbar and control bar.
 #include "controls/bars/ToolBarSkinWnd.h"
 
-#include "controls/ButtonClick.h"
+#include "controls/ControlFont.h"
 #include "controls/bars/ToolBarLayout.h"
 #include "data/types/BarSkinObjects.h"
 #include "draw/SkinDraw.h"
@@ -226,8 +226,7 @@ void ToolBarSkinWnd::DrawButton(HDC hdc, int index, bool hot, bool anyText)
         ::SendMessageA(m_hWnd, TB_GETBUTTONTEXTA, static_cast<WPARAM>(button.idCommand), reinterpret_cast<LPARAM>(text));
         const bool list = (GetWindowLongA(m_hWnd, GWL_STYLE) & TBSTYLE_LIST) != 0;
         RECT textRect = rect;
-        HFONT font = reinterpret_cast<HFONT>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0));
-        HGDIOBJ oldFont = font != nullptr ? SelectObject(hdc, font) : nullptr;
+        ControlFont font(m_hWnd, hdc);
         SetBkMode(hdc, TRANSPARENT);
         SetTextColor(hdc, object->m_color2);
         if (list)
@@ -242,8 +241,6 @@ void ToolBarSkinWnd::DrawButton(HDC hdc, int index, bool hot, bool anyText)
             textRect.top = iconY + iconHeight;
             DrawTextA(hdc, text, -1, &textRect, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
         }
-        if (oldFont != nullptr)
-            SelectObject(hdc, oldFont);
     }
     HIMAGELIST disabled = reinterpret_cast<HIMAGELIST>(::SendMessageA(m_hWnd, TB_GETDISABLEDIMAGELIST, 0, 0));
     if (!enabled && disabled != nullptr)

@@ -1,8 +1,8 @@
 // The skinned date-time picker.
 #include "controls/date/DateTimeSkinWnd.h"
 
-#include "controls/ButtonClick.h"
 #include "controls/ControlBorder.h"
+#include "controls/ControlFont.h"
 #include "controls/date/DateTimeDropDown.h"
 #include "data/types/DateSkinObjects.h"
 #include "draw/SkinDraw.h"
@@ -82,21 +82,20 @@ void DateTimeSkinWnd::Draw(HDC hdc)
     RECT textArea = client;
     if (dropButton)
         textArea.right -= 17;
-    HFONT font = reinterpret_cast<HFONT>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0));
-    HGDIOBJ oldFont = font != nullptr ? SelectObject(hdc, font) : nullptr;
-    SetBkMode(hdc, TRANSPARENT);
-    if (enabled)
     {
-        DrawSkinImage(hdc, client, object->m_image1, object->m_color1, 1);
-        DrawEffectText(hdc, object->m_effect1, textArea, text, length, DT_VCENTER | DT_SINGLELINE);
+        ControlFont font(m_hWnd, hdc);
+        SetBkMode(hdc, TRANSPARENT);
+        if (enabled)
+        {
+            DrawSkinImage(hdc, client, object->m_image1, object->m_color1, 1);
+            DrawEffectText(hdc, object->m_effect1, textArea, text, length, DT_VCENTER | DT_SINGLELINE);
+        }
+        else
+        {
+            DrawSkinImage(hdc, client, object->m_image2, object->m_lastWord, 1);
+            DrawEffectText(hdc, object->m_effect2, textArea, text, length, DT_VCENTER | DT_SINGLELINE);
+        }
     }
-    else
-    {
-        DrawSkinImage(hdc, client, object->m_image2, object->m_lastWord, 1);
-        DrawEffectText(hdc, object->m_effect2, textArea, text, length, DT_VCENTER | DT_SINGLELINE);
-    }
-    if (oldFont != nullptr)
-        SelectObject(hdc, oldFont);
     if (!dropButton)
         return;
     // Drop button images: normal, open, disabled.

@@ -32,7 +32,7 @@ SkinObject* ListViewSkinWnd::ApplySkin(SkinObject* pObject)
 {
     SkinObject* previous = ScrollControlSkinWnd::ApplySkin(pObject);
     if (m_hWnd != nullptr)
-        SendMessage(WM_SKIN_TAKECOLOURS);
+        SendMessage(WM_SKIN_SETUPCONTROL);
     return previous;
 }
 
@@ -42,13 +42,13 @@ WNDPROC ListViewSkinWnd::Attach(HWND hWnd)
         return nullptr;
     const WNDPROC previous = ScrollControlSkinWnd::Attach(hWnd);
     if (previous != nullptr)
-        SendMessage(WM_SKIN_TAKECOLOURS);
+        SendMessage(WM_SKIN_SETUPCONTROL);
     return previous;
 }
 
 LRESULT ListViewSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_SKIN_TAKECOLOURS)
+    if (message == WM_SKIN_SETUPCONTROL)
     {
         if (m_hWnd == nullptr || GetSkinObject() == nullptr)
             return 0;
@@ -82,7 +82,7 @@ SkinObject* TreeViewSkinWnd::ApplySkin(SkinObject* pObject)
 {
     SkinObject* previous = ScrollControlSkinWnd::ApplySkin(pObject);
     if (m_hWnd != nullptr && GetSkinObject() != nullptr)
-        PostMessage(WM_SKIN_TAKECOLOURS);
+        PostMessage(WM_SKIN_SETUPCONTROL);
     return previous;
 }
 
@@ -90,13 +90,13 @@ WNDPROC TreeViewSkinWnd::Attach(HWND hWnd)
 {
     const WNDPROC previous = ScrollControlSkinWnd::Attach(hWnd);
     if (previous != nullptr && GetSkinObject() != nullptr)
-        PostMessage(WM_SKIN_TAKECOLOURS);
+        PostMessage(WM_SKIN_SETUPCONTROL);
     return previous;
 }
 
 LRESULT TreeViewSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_SKIN_TAKECOLOURS)
+    if (message == WM_SKIN_SETUPCONTROL)
     {
         const auto* object = dynamic_cast<const TreeViewSkinObject*>(GetSkinObject());
         if (m_hWnd == nullptr || object == nullptr)

@@ -4,9 +4,6 @@
 
 #include "controls/ScrollControlSkinWnd.h"
 
-// Sent (list view) or posted (tree view) to the control: take the skin's colours.
-const UINT WM_SKIN_TAKECOLOURS = 0x178E;
-
 class ListViewSkinWnd : public ScrollControlSkinWnd
 {
 public:

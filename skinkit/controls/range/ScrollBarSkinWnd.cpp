@@ -2,6 +2,7 @@
 #include "controls/range/ScrollBarSkinWnd.h"
 
 #include "controls/HiddenDefault.h"
+#include "controls/SkinCtrlMessages.h"
 #include "controls/range/ScrollBarImages.h"
 #include "data/types/RangeSkinObjects.h"
 #include "draw/SkinDraw.h"
@@ -35,7 +36,7 @@ WNDPROC ScrollBarSkinWnd::Attach(HWND hWnd)
 {
     const WNDPROC previous = SkinCtrlWnd::Attach(hWnd);
     if (previous != nullptr)
-        ::PostMessageA(hWnd, WM_SKIN_TAKESCROLLSTATE, 0, 0);
+        ::PostMessageA(hWnd, WM_SKIN_SETUPCONTROL, 0, 0);
     return previous;
 }
 
@@ -75,7 +76,7 @@ LRESULT ScrollBarSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     const bool active = m_initialised && !IsSizeGrip();
     switch (message)
     {
-    case WM_SKIN_TAKESCROLLSTATE:
+    case WM_SKIN_SETUPCONTROL:
         m_state.ReadFrom(m_hWnd);
         m_initialised = true;
         Redraw();
