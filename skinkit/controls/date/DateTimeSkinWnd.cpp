@@ -3,6 +3,7 @@
 
 #include "controls/ControlBorder.h"
 #include "controls/ControlFont.h"
+#include "controls/StretchedImage.h"
 #include "controls/date/DateTimeDropDown.h"
 #include "data/types/DateSkinObjects.h"
 #include "draw/SkinDraw.h"
@@ -87,12 +88,12 @@ void DateTimeSkinWnd::Draw(HDC hdc)
         SetBkMode(hdc, TRANSPARENT);
         if (enabled)
         {
-            DrawSkinImage(hdc, client, object->m_image1, object->m_color1, 1);
+            DrawStretchedSkinImage(hdc, client, object->m_image1, object->m_color1, 1);
             DrawEffectText(hdc, object->m_effect1, textArea, text, length, DT_VCENTER | DT_SINGLELINE);
         }
         else
         {
-            DrawSkinImage(hdc, client, object->m_image2, object->m_lastWord, 1);
+            DrawStretchedSkinImage(hdc, client, object->m_image2, object->m_lastWord, 1);
             DrawEffectText(hdc, object->m_effect2, textArea, text, length, DT_VCENTER | DT_SINGLELINE);
         }
     }

@@ -3,6 +3,7 @@
 
 #include "controls/HiddenDefault.h"
 #include "controls/SkinCtrlMessages.h"
+#include "controls/StretchedImage.h"
 #include "controls/range/ScrollBarImages.h"
 #include "data/types/RangeSkinObjects.h"
 #include "draw/SkinDraw.h"
@@ -138,7 +139,7 @@ void ScrollBarSkinWnd::Draw(HDC hdc)
     GetClientRect(m_hWnd, &client);
     if (IsSizeGrip())
     {
-        DrawSkinImage(hdc, client, object->m_gripper, GetSysColor(COLOR_BTNFACE), 1);
+        DrawStretchedSkinImage(hdc, client, object->m_gripper, GetSysColor(COLOR_BTNFACE), 1);
         return;
     }
     const bool vertical = IsVerticalBar(m_hWnd);
@@ -170,8 +171,8 @@ void ScrollBarSkinWnd::Draw(HDC hdc)
         thumb.left = thumbStart;
         thumb.right = thumbEnd;
     }
-    DrawSkinImage(hdc, first, *images.arrow1, GetSysColor(COLOR_BTNFACE), 1);
-    DrawSkinImage(hdc, second, *images.arrow2, GetSysColor(COLOR_BTNFACE), 1);
+    DrawStretchedSkinImage(hdc, first, *images.arrow1, GetSysColor(COLOR_BTNFACE), 1);
+    DrawStretchedSkinImage(hdc, second, *images.arrow2, GetSysColor(COLOR_BTNFACE), 1);
     if (!IsRectEmpty(&thumb))
         DrawSkinFrame(hdc, thumb, *images.thumb, object->m_color2, 0);
 }
