@@ -87,7 +87,8 @@ void MonthCalendarSkinWnd::Draw(HDC hdc)
         const SkinFrameImageProperty* image = hot && pressed.name[0] != '\0' ? &pressed : &normal;
         if (!enabled && disabled.name[0] != '\0')
             image = &disabled;
-        if (image->name[0] != '\0')
-            DrawSkinFrame(hdc, previous ? m_buttons.PreviousRect() : m_buttons.NextRect(), *image, object->m_color1, 0);
+        const RECT& rect = previous ? m_buttons.PreviousRect() : m_buttons.NextRect();
+        if (image->name[0] != '\0' && !IsRectEmpty(&rect))
+            DrawSkinFrameTransparent(hdc, rect, *image, GetTransparentColour());
     }
 }

@@ -170,7 +170,7 @@ void ComboBoxSkinWnd::Draw(HDC hdc)
         SetTextColor(hdc, !enabled ? object->m_disabledText : focused ? object->m_focusText : object->m_font.textColor);
         DrawTextA(hdc, text.data(), -1, &textArea, DT_SINGLELINE | DT_VCENTER);
     }
-    DrawSkinFrame(hdc, thumb, ComboThumbImage(*object, m_thumbState, enabled), 0, 0);
+    DrawSkinFrameTransparent(hdc, thumb, ComboThumbImage(*object, m_thumbState, enabled), GetTransparentColour());
 }
 
 void ComboBoxSkinWnd::PaintOwnerDrawn()
@@ -186,8 +186,9 @@ void ComboBoxSkinWnd::PaintOwnerDrawn()
         if (const auto* object = dynamic_cast<const ComboBoxSkinObject*>(GetSkinObject()))
         {
             DrawSkinFrameBorder(skinned.GetDC(), client, object->m_controlImage, object->m_color1, 1);
-            DrawSkinFrame(skinned.GetDC(), ThumbRect(),
-                          ComboThumbImage(*object, m_thumbState, IsWindowEnabled(m_hWnd) != FALSE), 0, 0);
+            DrawSkinFrameTransparent(skinned.GetDC(), ThumbRect(),
+                                     ComboThumbImage(*object, m_thumbState, IsWindowEnabled(m_hWnd) != FALSE),
+                                     GetTransparentColour());
         }
         BitBlt(skinned.GetDC(), 2, 2, client.right - GetSystemMetrics(SM_CYHSCROLL) - 4, client.bottom - 4,
                own.GetDC(), 2, 2, SRCCOPY);

@@ -174,5 +174,5 @@ void ScrollBarSkinWnd::Draw(HDC hdc)
     DrawStretchedSkinImage(hdc, first, *images.arrow1, GetSysColor(COLOR_BTNFACE), 1);
     DrawStretchedSkinImage(hdc, second, *images.arrow2, GetSysColor(COLOR_BTNFACE), 1);
     if (!IsRectEmpty(&thumb))
-        DrawSkinFrame(hdc, thumb, *images.thumb, object->m_color2, 0);
+        DrawSkinFrameTransparent(hdc, thumb, *images.thumb, GetTransparentColour());
 }
