@@ -146,8 +146,7 @@ const char* ToolBarSkinWnd::GetName(int x, int y)
     if (index >= 0 &&
         ::SendMessageA(m_hWnd, TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&button)))
     {
-        const std::string command = GetSkinTooltip().GetHtmlDrawer().LoadResString(static_cast<UINT>(button.idCommand));
-        m_tooltipLine = SecondLine(command.c_str());
+        m_tooltipLine = GetSkinTooltip().GetHtmlDrawer().LoadResStringLine(static_cast<UINT>(button.idCommand), 1);
     }
     return m_tooltipLine.c_str();
 }
@@ -227,6 +226,8 @@ void ToolBarSkinWnd::DrawButton(HDC hdc, int index, bool hot, bool anyText)
         const bool list = (GetWindowLongA(m_hWnd, GWL_STYLE) & TBSTYLE_LIST) != 0;
         RECT textRect = rect;
         ControlFont font(m_hWnd, hdc);
+        SIZE line = {};
+        GetTextExtentPoint32A(hdc, "A", 1, &line);
         SetBkMode(hdc, TRANSPARENT);
         SetTextColor(hdc, object->m_color2);
         if (list)
@@ -239,6 +240,7 @@ void ToolBarSkinWnd::DrawButton(HDC hdc, int index, bool hot, bool anyText)
         {
             iconY = rect.top + 2;
             textRect.top = iconY + iconHeight;
+            textRect.bottom = textRect.top + line.cy;  // one line under the icon
             DrawTextA(hdc, text, -1, &textRect, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
         }
     }
