@@ -54,9 +54,10 @@ LRESULT DateTimeSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return result;
         }
     case WM_NCPAINT:
-        if (!DrawSkinnedEdgeBorder(m_hWnd, dynamic_cast<const ControlSkinObject*>(GetSkinObject())))
-            break;
-        return 0;
+        return PaintSkinnedNonClient(m_hWnd, dynamic_cast<const ControlSkinObject*>(GetSkinObject()),
+                                     reinterpret_cast<HRGN>(wParam), [this](HRGN region) {
+                                         return SkinCtrlWnd::WindowProc(WM_NCPAINT, reinterpret_cast<WPARAM>(region), 0);
+                                     });
     case DTM_GETMONTHCAL:
         return reinterpret_cast<LRESULT>(m_hCalendar);
     default:
