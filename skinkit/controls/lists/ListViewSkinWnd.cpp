@@ -104,6 +104,68 @@ LRESULT TreeViewSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ApplyTreeViewColours(m_hWnd, object->m_color2, object->m_color1, object->m_line);
         return 1;
     }
-    return WithResync(*this, TreeViewResync(g_nSkinOsCode, message, wParam),
-                      [&] { return ScrollControlSkinWnd::WindowProc(message, wParam, lParam); });
+    const UINT keys = static_cast<UINT>(wParam);
+    const POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    return WithResync(*this, TreeViewResync(g_nSkinOsCode, message, wParam), [&] {
+        switch (message)
+        {
+        case WM_MOUSEMOVE:
+            // Forwarded past the base's handling, which would have tracked the hover: kept here.
+            OnMouseHover();
+            return ForwardMouseMove(keys, point);
+        case WM_LBUTTONUP:
+            return ForwardLButtonUp(keys, point);
+        case WM_LBUTTONDOWN:
+            HideTooltip();  // as the base does on a press
+            return ForwardLButtonDown(keys, point);
+        case WM_LBUTTONDBLCLK:
+            return ForwardLButtonDblClk(keys, point);
+        default:
+            return ScrollControlSkinWnd::WindowProc(message, wParam, lParam);
+        }
+    });
+}
+
+UINT TreeViewSkinWnd::HitTest(POINT point)
+{
+    TVHITTESTINFO hit = {};
+    hit.pt = point;
+    SendMessage(TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+    return hit.flags;
+}
+
+void TreeViewSkinWnd::RepaintNow()
+{
+    if (!IsWindow(m_hWnd))
+        return;
+    InvalidateRect(m_hWnd, nullptr, FALSE);
+    UpdateWindow(m_hWnd);
+}
+
+LRESULT TreeViewSkinWnd::ForwardMouseMove(UINT keys, POINT point)
+{
+    const LRESULT result = ScrollControlSkinWnd::ForwardMouseMove(keys, point);
+    if ((keys & MK_LBUTTON) != 0)
+        RepaintNow();
+    return result;
+}
+
+LRESULT TreeViewSkinWnd::ForwardLButtonUp(UINT keys, POINT point)
+{
+    const LRESULT result = ScrollControlSkinWnd::ForwardLButtonUp(keys, point);
+    RepaintNow();
+    return result;
+}
+
+LRESULT TreeViewSkinWnd::ForwardLButtonDown(UINT keys, POINT point)
+{
+    HitTest(point);  // the tree is asked before it sees the press; nothing here depends on the answer
+    return ScrollControlSkinWnd::ForwardLButtonDown(keys, point);
+}
+
+LRESULT TreeViewSkinWnd::ForwardLButtonDblClk(UINT keys, POINT point)
+{
+    if ((HitTest(point) & TVHT_ONITEM) != 0)
+        return ScrollControlSkinWnd::ForwardLButtonDblClk(keys, point);
+    return ScrollControlSkinWnd::ForwardLButtonDown(keys, point);
 }
