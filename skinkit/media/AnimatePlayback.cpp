@@ -224,6 +224,10 @@ void AnimatePlayback::StopThread(bool notify)
         return;
     m_playing = false;
     SetEvent(m_stopEvent);
+    // Waits for the thread's end, however long it takes, rather than giving up after a second: a
+    // thread still drawing a frame (its owner's background may be slow to come, from another
+    // thread) would go on using the file that Open and WM_DESTROY close right after the stop, and
+    // this object once the handler is deleted.
     JoinThread();
     if (notify)
         Notify(ACN_STOP);
