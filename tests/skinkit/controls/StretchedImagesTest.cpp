@@ -10,6 +10,7 @@
 #include "data/types/RangeSkinObjects.h"
 #include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
+#include "harness/ProbedControl.h"
 #include "harness/ScrollTestWindow.h"
 #include "harness/TestChecks.h"
 #include "harness/TestImages.h"
@@ -19,25 +20,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
 using skintest::HostWindow;
+using skintest::ProbedControl;
 using skintest::PumpFor;
 using skintest::SkinControl;
-using skintest::WindowPixel;
 
 namespace {
 
 const COLORREF kImage = RGB(200, 150, 30);
-
-// A skinned control and the points of its window that the stretched image must reach.
-struct Stretched
-{
-    HWND hWnd = nullptr;
-    std::unique_ptr<SkinObject> object;
-    std::vector<POINT> probes;
-};
 
 POINT FarCorner(HWND hWnd)
 {
@@ -46,9 +38,9 @@ POINT FarCorner(HWND hWnd)
     return {client.right - 2, client.bottom - 2};
 }
 
-Stretched AnimateBackground(HostWindow& host)
+ProbedControl AnimateBackground(HostWindow& host)
 {
-    Stretched stretched;
+    ProbedControl stretched;
     stretched.hWnd = host.AddControl(ANIMATE_CLASSA, "", ACS_CENTER, 40, 10, 10, 60, 40);
     auto object = std::make_unique<AnimateSkinObject>();
     skintest::NameImage(object->m_background, "SMALL", 4, 4);
@@ -60,12 +52,10 @@ Stretched AnimateBackground(HostWindow& host)
     return stretched;
 }
 
-Stretched ScrollBarArrows(HostWindow& host)
+ProbedControl ScrollBarArrows(HostWindow& host)
 {
-    Stretched stretched;
-    stretched.hWnd = host.AddControl("ScrollBar", "", SBS_HORZ, 12, 10, 10, 200, 20);
-    SCROLLINFO info = {sizeof(info), SIF_ALL, 0, 100, 20, 50, 0};
-    SetScrollInfo(stretched.hWnd, SB_CTL, &info, FALSE);
+    ProbedControl stretched;
+    stretched.hWnd = skintest::AddHorizontalScrollBar(host.Handle(), 50);
     auto object = std::make_unique<ScrollBarSkinObject>();
     object->m_color1 = RGB(10, 10, 10);  // the track
     skintest::NameImage(object->m_states[0].arrow1, "SMALL", 4, 4);
@@ -80,9 +70,9 @@ Stretched ScrollBarArrows(HostWindow& host)
     return stretched;
 }
 
-Stretched SizeGrip(HostWindow& host)
+ProbedControl SizeGrip(HostWindow& host)
 {
-    Stretched stretched;
+    ProbedControl stretched;
     stretched.hWnd = host.AddControl("ScrollBar", "", SBS_SIZEGRIP, 12, 10, 10, 20, 20);
     auto object = std::make_unique<ScrollBarSkinObject>();
     skintest::NameImage(object->m_gripper, "SMALL", 4, 4);
@@ -93,9 +83,9 @@ Stretched SizeGrip(HostWindow& host)
     return stretched;
 }
 
-Stretched DateTimeBackground(HostWindow& host, bool enabled)
+ProbedControl DateTimeBackground(HostWindow& host, bool enabled)
 {
-    Stretched stretched;
+    ProbedControl stretched;
     stretched.hWnd = host.AddControl(DATETIMEPICK_CLASSA, "", 0, 31, 10, 10, 160, 24);
     auto object = std::make_unique<DateTimeSkinObject>();
     skintest::NameImage(enabled ? object->m_image1 : object->m_image2, "SMALL", 4, 4);
@@ -121,7 +111,7 @@ TEST(StretchedImages, ImagesCutInTheirOwnModeAreStretchedOverTheirArea)
     struct Case
     {
         const char* what;
-        Stretched (*make)(HostWindow& host);
+        ProbedControl (*make)(HostWindow& host);
     };
     const Case cases[] = {
         {"animation background", &AnimateBackground},
@@ -132,16 +122,9 @@ TEST(StretchedImages, ImagesCutInTheirOwnModeAreStretchedOverTheirArea)
     };
     for (const Case& c : cases)
     {
-        Stretched stretched = c.make(host);
-        ASSERT_NE(nullptr, stretched.object) << c.what << ": not skinned";
-        RedrawWindow(stretched.hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        for (const POINT& probe : stretched.probes)
-        {
-            const COLORREF seen = WindowPixel(stretched.hWnd, probe.x, probe.y);
-            EXPECT_EQ(kImage, seen) << c.what << " at (" << probe.x << ", " << probe.y << "): expected 0x" << std::hex
-                                    << kImage << ", got 0x" << seen;
-        }
-        DestroyWindow(stretched.hWnd);
+        ProbedControl stretched = c.make(host);
+        stretched.expected.assign(stretched.probes.size(), kImage);
+        skintest::CheckProbes(c.what, stretched, CLR_INVALID);
     }
 }
 

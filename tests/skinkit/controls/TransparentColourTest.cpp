@@ -14,6 +14,7 @@
 #include "harness/DibCanvas.h"
 #include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
+#include "harness/ProbedControl.h"
 #include "harness/ScrollTestWindow.h"
 #include "harness/TestChecks.h"
 #include "harness/TestImages.h"
@@ -22,13 +23,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
 using skintest::HostWindow;
+using skintest::ProbedControl;
 using skintest::PumpFor;
 using skintest::SkinControl;
-using skintest::WindowPixel;
 
 namespace {
 
@@ -36,19 +36,9 @@ const COLORREF kKey = RGB(255, 0, 255);  // a control handler's transparent colo
 const COLORREF kBack = RGB(40, 110, 70);
 const COLORREF kAnything = CLR_INVALID;  // only "not the transparent colour" is known
 
-// A skinned control and the points of its window where a keyed image lies, with the colour each
-// should show (kAnything: whatever lies under it, as long as it is not the key).
-struct Keyed
+ProbedControl ComboBox(HostWindow& host, DWORD ownerDrawn)
 {
-    HWND hWnd = nullptr;
-    std::unique_ptr<SkinObject> object;
-    std::vector<POINT> probes;
-    std::vector<COLORREF> under;
-};
-
-Keyed ComboBox(HostWindow& host, DWORD ownerDrawn)
-{
-    Keyed keyed;
+    ProbedControl keyed;
     keyed.hWnd = host.AddControl("ComboBox", "", CBS_DROPDOWNLIST | CBS_HASSTRINGS | ownerDrawn, 6, 10, 10, 160, 120);
     auto object = std::make_unique<ComboBoxSkinObject>(SkinTypeComboBox);
     object->m_color1 = kBack;
@@ -61,17 +51,15 @@ Keyed ComboBox(HostWindow& host, DWORD ownerDrawn)
     keyed.probes = {{(thumb.left + thumb.right) / 2, client.bottom / 2}};
     // Drawn by the handler, the thumb lies on the inside in the skin's background; around an
     // owner's drawing nothing of the skin lies under it.
-    keyed.under = {ownerDrawn != 0 ? kAnything : kBack};
+    keyed.expected = {ownerDrawn != 0 ? kAnything : kBack};
     keyed.object = std::move(object);
     return keyed;
 }
 
-Keyed ScrollBarThumb(HostWindow& host)
+ProbedControl ScrollBarThumb(HostWindow& host)
 {
-    Keyed keyed;
-    keyed.hWnd = host.AddControl("ScrollBar", "", SBS_HORZ, 12, 10, 10, 200, 20);
-    SCROLLINFO info = {sizeof(info), SIF_ALL, 0, 100, 20, 0, 0};
-    SetScrollInfo(keyed.hWnd, SB_CTL, &info, FALSE);
+    ProbedControl keyed;
+    keyed.hWnd = skintest::AddHorizontalScrollBar(host.Handle(), 0);
     auto object = std::make_unique<ScrollBarSkinObject>();
     object->m_color1 = kBack;  // the track, which has no image
     skintest::NameImage(object->m_states[0].arrow1, "ARROW", 16, 4);
@@ -81,14 +69,14 @@ Keyed ScrollBarThumb(HostWindow& host)
         return keyed;
     PumpFor(20);  // the state is taken on a posted message
     keyed.probes = {{16 + 2, 10}};  // the thumb starts after the first arrow
-    keyed.under = {kBack};
+    keyed.expected = {kBack};
     keyed.object = std::move(object);
     return keyed;
 }
 
-Keyed ProgressImage(HostWindow& host, int style)
+ProbedControl ProgressImage(HostWindow& host, int style)
 {
-    Keyed keyed;
+    ProbedControl keyed;
     keyed.hWnd = host.AddControl(PROGRESS_CLASSA, "", 0, 10, 10, 10, 200, 20);
     auto object = std::make_unique<ProgressBarSkinObject>();
     object->m_color1 = kBack;  // the bar's background, which has no image
@@ -100,14 +88,14 @@ Keyed ProgressImage(HostWindow& host, int style)
     SendMessageA(keyed.hWnd, PBM_SETRANGE32, 0, 100);
     SendMessageA(keyed.hWnd, PBM_SETPOS, 50, 0);
     keyed.probes = {{50, 10}, {2, 2}};  // inside the filled half
-    keyed.under = {kBack, kBack};
+    keyed.expected = {kBack, kBack};
     keyed.object = std::move(object);
     return keyed;
 }
 
-Keyed MonthCalendarButtons(HostWindow& host)
+ProbedControl MonthCalendarButtons(HostWindow& host)
 {
-    Keyed keyed;
+    ProbedControl keyed;
     keyed.hWnd = host.AddControl(MONTHCAL_CLASSA, "", 0, 35, 5, 5, 250, 200);
     auto object = std::make_unique<MonthCalendarSkinObject>();
     skintest::NameImage(object->m_frames[0], "KEYED", 4, 4);  // previous, normal
@@ -124,7 +112,7 @@ Keyed MonthCalendarButtons(HostWindow& host)
     skintest::DibCanvas own(client.right, client.bottom);
     SendMessageA(keyed.hWnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(own.Dc()), PRF_CLIENT);
     for (const POINT& probe : keyed.probes)
-        keyed.under.push_back(own.At(probe.x, probe.y));
+        keyed.expected.push_back(own.At(probe.x, probe.y));
     keyed.object = std::move(object);
     return keyed;
 }
@@ -142,7 +130,7 @@ TEST(TransparentColour, KeyedImagesShowWhatLiesUnderThem)
     struct Case
     {
         const char* what;
-        Keyed (*make)(HostWindow& host);
+        ProbedControl (*make)(HostWindow& host);
     };
     const Case cases[] = {
         {"combo box thumb", [](HostWindow& h) { return ComboBox(h, 0); }},
@@ -154,23 +142,8 @@ TEST(TransparentColour, KeyedImagesShowWhatLiesUnderThem)
     };
     for (const Case& c : cases)
     {
-        Keyed keyed = c.make(host);
-        ASSERT_NE(nullptr, keyed.object) << c.what << ": not skinned";
-        RedrawWindow(keyed.hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        for (size_t i = 0; i < keyed.probes.size(); ++i)
-        {
-            const POINT& probe = keyed.probes[i];
-            const COLORREF seen = WindowPixel(keyed.hWnd, probe.x, probe.y);
-            const std::string where = std::string(c.what) + " at (" + std::to_string(probe.x) + ", " +
-                                      std::to_string(probe.y) + ")";
-            EXPECT_NE(kKey, seen) << where << ": the transparent colour was drawn";
-            if (keyed.under[i] != kAnything)
-            {
-                EXPECT_EQ(keyed.under[i], seen) << where << ": expected 0x" << std::hex << keyed.under[i]
-                                                << ", got 0x" << seen;
-            }
-        }
-        DestroyWindow(keyed.hWnd);
+        ProbedControl keyed = c.make(host);
+        skintest::CheckProbes(c.what, keyed, kKey);
     }
 }
 

@@ -157,25 +157,6 @@ TEST(ToolBarSkinWnd, ButtonsLeaveTheTransparentColourOut)
     ImageList_Destroy(images);
 }
 
-// The tooltip text is line 1 of the command string alone: a line after it stays off the tip.
-TEST(ToolBarSkinWnd, TheTooltipIsTheCommandStringsSecondLineAlone)
-{
-    InitCommonControls();
-    HostWindow host(30, 30, 320, 100);
-    HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR32, 1, 0);
-    HWND hToolBar = AddOneButtonToolBar(host, 0, 17102, images);
-    ToolBarSkinObject object;
-    ToolBarSkinWnd* handler = SkinControl<ToolBarSkinWnd>(hToolBar, &object);
-    ASSERT_NE(nullptr, handler);
-    RECT button;
-    SendMessageA(hToolBar, TB_GETRECT, 17102, reinterpret_cast<LPARAM>(&button));
-    POINT screen = {(button.left + button.right) / 2, (button.top + button.bottom) / 2};
-    ClientToScreen(hToolBar, &screen);
-    EXPECT_STREQ("Opens a file", handler->GetName(screen.x, screen.y));
-    DestroyWindow(hToolBar);
-    ImageList_Destroy(images);
-}
-
 // Under the icon, a button's text takes one line of the height of "A": a second line of the text
 // is not drawn.
 TEST(ToolBarSkinWnd, ButtonTextUnderTheIconTakesOneLine)
@@ -276,8 +257,8 @@ TEST(ToolBarSkinWnd, SideDockedBarsTurnTheBackground)
     }
 }
 
-// A named toolbar starts the toolkit's tooltip over a button and answers the button's command
-// line as the text; an unnamed one leaves the tooltip alone.
+// A named toolbar starts the toolkit's tooltip over a button and answers line 1 of the button's
+// command string (and no line after it) as the text; an unnamed one leaves the tooltip alone.
 TEST(ToolBarSkinWnd, TooltipsForANamedToolBar)
 {
     InitCommonControls();
