@@ -108,19 +108,14 @@ TEST(StretchedImages, ImagesCutInTheirOwnModeAreStretchedOverTheirArea)
     skin.AddImage("SMALL", 4, 4, std::vector<COLORREF>(16, kImage));
     HostWindow host(30, 30, 300, 200);
 
-    struct Case
-    {
-        const char* what;
-        ProbedControl (*make)(HostWindow& host);
-    };
-    const Case cases[] = {
+    const skintest::ProbedCase cases[] = {
         {"animation background", &AnimateBackground},
         {"scroll-bar arrows", &ScrollBarArrows},
         {"size grip", &SizeGrip},
         {"date-time background", [](HostWindow& h) { return DateTimeBackground(h, true); }},
         {"disabled date-time background", [](HostWindow& h) { return DateTimeBackground(h, false); }},
     };
-    for (const Case& c : cases)
+    for (const skintest::ProbedCase& c : cases)
     {
         ProbedControl stretched = c.make(host);
         stretched.expected.assign(stretched.probes.size(), kImage);

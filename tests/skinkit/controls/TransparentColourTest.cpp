@@ -127,12 +127,7 @@ TEST(TransparentColour, KeyedImagesShowWhatLiesUnderThem)
     skin.AddImage("ARROW", 16, 4, std::vector<COLORREF>(64, RGB(10, 10, 10)));
     HostWindow host(30, 30, 300, 240);
 
-    struct Case
-    {
-        const char* what;
-        ProbedControl (*make)(HostWindow& host);
-    };
-    const Case cases[] = {
+    const skintest::ProbedCase cases[] = {
         {"combo box thumb", [](HostWindow& h) { return ComboBox(h, 0); }},
         {"owner-drawn combo box thumb", [](HostWindow& h) { return ComboBox(h, CBS_OWNERDRAWFIXED); }},
         {"scroll-bar thumb", &ScrollBarThumb},
@@ -140,7 +135,7 @@ TEST(TransparentColour, KeyedImagesShowWhatLiesUnderThem)
         {"progress image, style 1", [](HostWindow& h) { return ProgressImage(h, 1); }},
         {"month calendar buttons", &MonthCalendarButtons},
     };
-    for (const Case& c : cases)
+    for (const skintest::ProbedCase& c : cases)
     {
         ProbedControl keyed = c.make(host);
         skintest::CheckProbes(c.what, keyed, kKey);

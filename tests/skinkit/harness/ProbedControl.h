@@ -11,6 +11,8 @@ class SkinObject;
 
 namespace skintest {
 
+class HostWindow;
+
 struct ProbedControl
 {
     ProbedControl();
@@ -21,6 +23,14 @@ struct ProbedControl
     std::unique_ptr<SkinObject> object;  // the control's skin object; none when it was not skinned
     std::vector<POINT> probes;
     std::vector<COLORREF> expected;  // CLR_INVALID: any colour but the forbidden one
+};
+
+// A row of a table test over the handlers: what it shows, and how its control is made and skinned
+// on the host.
+struct ProbedCase
+{
+    const char* what;
+    ProbedControl (*make)(HostWindow& host);
 };
 
 // Repaints the control and checks every probe: never `forbidden`, and the expected colour where
