@@ -297,7 +297,7 @@ long SkinImage::DrawTransparent(HDC hdc, const RECT& rect) const
 
 long SkinImage::Stretch(HDC hdc, long x, long y, long cx, long cy) const
 {
-    if (m_block == nullptr || hdc == nullptr || cx == 0 || cy == 0)
+    if (m_block == nullptr || hdc == nullptr || cx == 0 || cy == 0 || m_info.enabled == 0)
         return 0;
     if (cx < 0)
         cx = m_header.biWidth;
