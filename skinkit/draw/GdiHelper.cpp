@@ -346,7 +346,9 @@ HBITMAP GdiHelper::ApplyColorEffects(HBITMAP hBitmap, int width, int height, int
         BitBlt(dst.get(), 0, 0, width, height, src.get(), 0, 0, SRCCOPY);
     }
     GdiFlush();
-    const uint32_t maskPixel = PixelOf(maskColour), fillPixel = PixelOf(fillColour);
+    // The mask colour is compared in the pixel's own channel order; the fill colour is stored as
+    // the number it is, so a shadow's darkness is the low byte of its colour value.
+    const uint32_t maskPixel = PixelOf(maskColour), fillPixel = fillColour;
     const size_t count = size_t(width) * size_t(height);
     for (size_t i = 0; i < count; ++i) {
         uint32_t p = bits[i];
