@@ -35,7 +35,7 @@ HINSTANCE ToolkitInstance()
 SkinPopupMenuWnd::SkinPopupMenuWnd(HWND hOwner, SkinPopupMenuWnd* pParent, int mode)
     : m_hOwner(hOwner), m_pParent(pParent), m_pChild(nullptr), m_mode(mode), m_done(0), m_chosen(0),
       m_notifyAtEnd(1), m_hMenu(nullptr), m_pMenu(nullptr), m_ownsMenu(false), m_itemHeight(0),
-      m_scroll{false, 0, {0, 0, 0, 0}, {0, 0, 0, 0}}, m_firstVisible(0), m_hot(-1), m_lastWindowRect{0, 0, 0, 0}
+      m_scroll{false, 0, {0, 0, 0, 0}, {0, 0, 0, 0}}, m_firstVisible(0), m_hot(-1)
 {
     ApplySkin(&m_defaultObject);
 }
@@ -99,7 +99,7 @@ void SkinPopupMenuWnd::SetModel(SkinMenu* pMenu, bool owned)
 int SkinPopupMenuWnd::GetItemHeight()
 {
     HDC hdc = ::GetDC(m_hWnd);
-    m_itemHeight = GetPopupItemHeight(hdc, MenuObject(), m_images.normal);
+    m_itemHeight = GetPopupItemHeight(hdc, MenuObject(), m_popupInfo.normal);
     ::ReleaseDC(m_hWnd, hdc);
     return m_itemHeight;
 }
@@ -260,7 +260,7 @@ SkinPopupMenuWnd* SkinPopupMenuWnd::OpenChild(int index, bool fitWorkArea)
     child->SetModel(item->m_submenu.get(), false);
     child->m_hMenu = GetSubMenu(item->m_hSourceMenu, index);
     child->ApplySkin(m_pSkinObject);
-    child->m_images = m_images;
+    child->SetPopupInfo(m_popupInfo);
     const SIZE size = child->Measure();
     RECT itemRect = GetItemRect(index);
     ClientRectToScreen(m_hWnd, itemRect);
@@ -543,9 +543,9 @@ void SkinPopupMenuWnd::OnNcPaint()
     RECT window;
     ::GetWindowRect(m_hWnd, &window);
     const int width = Width(window), height = Height(window);
-    if (width != Width(m_lastWindowRect) || height != Height(m_lastWindowRect))
+    if (width != Width(m_seenWindowRect) || height != Height(m_seenWindowRect))
     {
-        m_lastWindowRect = window;
+        m_seenWindowRect = window;
         LayoutFrame(width, height);
         HRGN region = UpdateRegion();
         SetWindowRgn(m_hWnd, region, TRUE);  // the system owns it from here on
@@ -572,16 +572,23 @@ void SkinPopupMenuWnd::OnNcPaint()
     g_bInNcPaint = false;
 }
 
+void SkinPopupMenuWnd::DrawItems(HDC hdc)
+{
+    if (m_pMenu)
+    {
+        const int last = m_firstVisible + m_scroll.visibleCount;
+        for (int i = m_firstVisible; i < last && i < m_pMenu->GetItemCount(); ++i)
+            DrawPopupMenuItem(hdc, *m_pMenu->GetItem(i), GetItemRect(i), MenuObject(), m_popupInfo,
+                              GetTransparentColour());
+    }
+    if (m_scroll.scrolling)
+        DrawPopupScrollArrows(hdc, m_scroll.upArrow, m_scroll.downArrow);
+}
+
 void SkinPopupMenuWnd::Draw(HDC hdc)
 {
     SkinWnd::Draw(hdc);
-    if (!m_pMenu)
-        return;
-    const int last = m_firstVisible + m_scroll.visibleCount;
-    for (int i = m_firstVisible; i < last && i < m_pMenu->GetItemCount(); ++i)
-        DrawPopupMenuItem(hdc, *m_pMenu->GetItem(i), GetItemRect(i), MenuObject(), m_images);
-    if (m_scroll.scrolling)
-        DrawPopupScrollArrows(hdc, m_scroll.upArrow, m_scroll.downArrow);
+    DrawItems(hdc);
 }
 
 void SkinPopupMenuWnd::OnPaint()
@@ -601,14 +608,7 @@ void SkinPopupMenuWnd::OnPaint()
         SetViewportOrgEx(dc, old.x, old.y, nullptr);
         if (IsRectEmpty(&clientPart))
             FillSolidRect(dc, client, MenuObject().m_background);
-        if (m_pMenu)
-        {
-            const int last = m_firstVisible + m_scroll.visibleCount;
-            for (int i = m_firstVisible; i < last && i < m_pMenu->GetItemCount(); ++i)
-                DrawPopupMenuItem(dc, *m_pMenu->GetItem(i), GetItemRect(i), MenuObject(), m_images);
-        }
-        if (m_scroll.scrolling)
-            DrawPopupScrollArrows(dc, m_scroll.upArrow, m_scroll.downArrow);
+        DrawItems(dc);
         BitBlt(hdc, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
     }
     EndPaint(m_hWnd, &paint);

@@ -220,8 +220,7 @@ void SkinTooltipWnd::OnNcPaint()
     const int width = Width(window);
     const int height = Height(window);
     LayoutFrame(width, height);
-    RECT* seen = reinterpret_cast<RECT*>(m_spare);
-    if (width == Width(*seen) && height == Height(*seen))
+    if (width == Width(m_seenWindowRect) && height == Height(m_seenWindowRect))
     {
         HDC hdcWindow = ::GetWindowDC(m_hWnd);
         {
@@ -246,7 +245,7 @@ void SkinTooltipWnd::OnNcPaint()
         ::ReleaseDC(m_hWnd, hdcWindow);
         return;
     }
-    *seen = window;
+    m_seenWindowRect = window;
     // The system owns the region it is given and deletes the previous one itself.
     m_hRgn = UpdateRegion();
     SetWindowRgn(m_hWnd, m_hRgn, TRUE);

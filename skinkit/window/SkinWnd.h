@@ -4,6 +4,7 @@
 #pragma once
 
 #include "window/SkinPart.h"
+#include "window/SkinPopupInfo.h"
 
 #include <list>
 #include <map>
@@ -83,6 +84,11 @@ public:
     BOOL IsDestroying() const { return m_bDestroying; }
     COLORREF GetTransparentColour() const { return m_transparentColour; }
     BOOL UsesTransparentColour() const { return m_bUseTransparentColour; }
+    // The popup menu's command images.
+    void SetPopupInfo(const SkinPopupInfo& info) { m_popupInfo = info; }
+    const SkinPopupInfo& GetPopupInfo() const { return m_popupInfo; }
+    // The window rectangle the non-client paint last saw; empty after every skin change.
+    const RECT& GetSeenWindowRect() const { return m_seenWindowRect; }
 
     // Thin wrappers on the window handle.
     HDC GetWindowDC() const { return ::GetWindowDC(m_hWnd); }
@@ -118,9 +124,9 @@ protected:
     WNDPROC m_pfnPrevious;
     std::list<SkinPart*> m_captionParts;   // owned
     std::map<HWND, SkinWnd*> m_childMap;   // handlers owned by the manager
-    DWORD m_spare[4];                      // for the tooltip and the popup menu
+    RECT m_seenWindowRect;                 // for the tooltip and the popup menu
     BOOL m_bDestroying;
-    DWORD m_popupInfo[5];
+    SkinPopupInfo m_popupInfo;
     BOOL m_bUseTransparentColour;
     COLORREF m_transparentColour;
     // The region last given to the window: the system owns it from then on, so it is never
@@ -138,9 +144,9 @@ LRESULT CALLBACK SkinWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
 int GetControlKind(HWND hWnd);
 // The child of the parent object with this type and control id, or none.
 SkinObject* FindControlObjectById(SkinObject* pParentObject, int nControlId, int nType);
-// The first of the records that has an image, else the second.
-const SkinImageProperty& ChooseImage(const SkinImageProperty& first,
-                                     const SkinImageProperty& second);
+// The first of the three records that has an image; the second when none has.
+const SkinImageProperty& ChooseImage(const SkinImageProperty& first, const SkinImageProperty& second,
+                                     const SkinImageProperty& third);
 
 // Makes the control handler of a skin type for the skinned window `pParent` that owns the control.
 using SkinHandlerMaker = SkinWnd* (*)(int nType, SkinWnd* pParent);
