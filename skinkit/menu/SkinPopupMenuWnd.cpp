@@ -2,7 +2,6 @@
 #include "menu/SkinPopupMenuWnd.h"
 
 #include "core/SkinLibraryState.h"
-#include "core/SkinManager.h"
 #include "data/SkinDataStore.h"
 #include "draw/SkinDraw.h"
 #include "draw/SkinMemDC.h"
@@ -701,7 +700,7 @@ int TrackSkinPopupMenu(HMENU hMenu, UINT flags, int x, int y, HWND hOwner, BOOL 
         return 0;
     }
     popup->SetMenu(hMenu);
-    if (SkinDataStore* store = GetSkinManager().GetDataStore())
+    if (SkinDataStore* store = GetLoadedSkinStore())
         if (SkinObject* object = store->FindObjectByType(SkinTypePopupMenu))
             popup->ApplySkin(object);
 
