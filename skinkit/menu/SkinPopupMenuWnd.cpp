@@ -525,13 +525,7 @@ LRESULT SkinPopupMenuWnd::OnMenuChar(WPARAM character, LPARAM flags)
 
 void SkinPopupMenuWnd::OnNcCalcSize(RECT* pRect)
 {
-    const PopupMenuSkinObject& object = MenuObject();
-    RECT caption;
-    GetCaptionRect(&caption);
-    pRect->left += Width(object.GetPartRect(3));
-    pRect->right -= Width(object.GetPartRect(5));
-    pRect->top += Height(object.GetPartRect(0)) + Height(caption);
-    pRect->bottom -= Height(object.GetPartRect(6));
+    FrameNcCalcSize(MenuObject(), pRect);
 }
 
 void SkinPopupMenuWnd::OnNcPaint()
@@ -541,33 +535,9 @@ void SkinPopupMenuWnd::OnNcPaint()
     g_bInNcPaint = true;
     RECT window;
     ::GetWindowRect(m_hWnd, &window);
-    const int width = Width(window), height = Height(window);
-    if (width != Width(m_seenWindowRect) || height != Height(m_seenWindowRect))
-    {
-        m_seenWindowRect = window;
-        LayoutFrame(width, height);
-        HRGN region = UpdateRegion();
-        SetWindowRgn(m_hWnd, region, TRUE);  // the system owns it from here on
-        m_hRgn = region;
-    }
-    LayoutFrame(width, height);
-    HDC hdc = GetWindowDC();
-    {
-        SkinMemDC memory(hdc, width, height);
-        DrawFrame(memory.GetDC(), TRUE);
-        RECT client;
-        GetClientRect(m_hWnd, &client);
-        POINT origin = {0, 0};
-        ClientToScreen(m_hWnd, &origin);
-        const int left = origin.x - window.left, top = origin.y - window.top;
-        const int right = left + client.right, bottom = top + client.bottom;
-        HDC source = memory.GetDC();
-        BitBlt(hdc, 0, 0, width, top, source, 0, 0, SRCCOPY);
-        BitBlt(hdc, 0, top, left, bottom - top, source, 0, top, SRCCOPY);
-        BitBlt(hdc, right, top, width - right, bottom - top, source, right, top, SRCCOPY);
-        BitBlt(hdc, 0, bottom, width, height - bottom, source, 0, bottom, SRCCOPY);
-    }
-    ReleaseDC(hdc);
+    LayoutFrame(Width(window), Height(window));
+    RenewRegionOnResize(window);
+    PaintFrameStrips(window, false);
     g_bInNcPaint = false;
 }
 

@@ -9,6 +9,7 @@
 #include <list>
 #include <map>
 
+class FramedSkinObject;
 struct SkinImageProperty;
 
 // Private messages of the base.
@@ -75,6 +76,17 @@ public:
     void UpdateCaptionButtons(DWORD dwStyle);
     // Adds every caption static's shape to the window's region.
     void AddCaptionRegions(HRGN hRegion);
+
+    // The non-client area of the toolkit's own framed windows. The client rectangle inside a
+    // proposed window rectangle: less the frame's side parts, its top part (and the caption
+    // rectangle) and its bottom part.
+    void FrameNcCalcSize(const FramedSkinObject& object, RECT* pRect);
+    // When the window's size is not the one last seen, remembers the rectangle and gives the
+    // window a new region; true when it did.
+    bool RenewRegionOnResize(const RECT& window);
+    // The frame (and the caption parts) composed off screen at the window's size; only the strips
+    // around the client are copied to the window.
+    void PaintFrameStrips(const RECT& window, bool withCaptionParts);
     const std::list<SkinPart*>& GetCaptionParts() const { return m_captionParts; }
 
     HWND GetSafeHwnd() const { return m_hWnd; }
