@@ -2,6 +2,8 @@
 #include "html/HtmlDrawer.h"
 #include "html/HtmlText.h"
 
+#include "draw/SkinMemDC.h"
+
 #include <algorithm>
 
 using namespace htmltext;
@@ -513,10 +515,9 @@ void HtmlDrawer::DrawBackgroundImage(HDC hDC, int left, int top, int width, int 
     if (!hBitmap)
         return;
     const SIZE size = GdiHelper::GetBitmapSize(hBitmap);
-    HDC hSource = CreateCompatibleDC(hDC);
-    HGDIOBJ hOld = SelectObject(hSource, hBitmap);
-    GdiHelper::TileBitmap(hDC, left, top, width, height, hSource, size.cx, size.cy, 0, 0);
-    SelectObject(hSource, hOld);
-    DeleteDC(hSource);
+    {
+        SkinMemDC source(hBitmap);
+        GdiHelper::TileBitmap(hDC, left, top, width, height, source.GetDC(), size.cx, size.cy, 0, 0);
+    }
     DeleteObject(hBitmap);
 }
