@@ -141,8 +141,9 @@ SIZE HtmlDrawer::CountTableGrid(HDC hDC, const std::string& text) const
                     span.from = row + 1;
                 span.until = std::max(span.until, SatAdd(row, rowspan - 1));
             }
-            // A span of 0 adds no column: the next cell takes the same position.
-            column = std::min(SatAdd(column, colspan), kMaxGridColumns);
+            // A span of 0 adds no column: the next cell takes the same position. A negative one
+            // (a percentage of a negative number) counts as 0.
+            column = std::min(SatAdd(column, std::max(colspan, 0)), kMaxGridColumns);
         } else {
             if (inRow)
                 columns = std::max(columns, column);

@@ -211,6 +211,7 @@ TEST_F(HtmlTable, SpansOfZero)
         {"<table><tr><td>a</td><td colspan=0>b</td></tr></table>", {Outer("a")}, {row}},
         {"<table><tr><td colspan=0 rowspan=2>a</td><td>b</td></tr><tr><td>c</td></tr></table>",
          {Outer("b"), Outer("c")}, {row, row}},
+        {"<table><tr><td colspan=-200%>a</td><td>b</td></tr></table>", {Outer("b")}, {row}},
     };
     for (const auto& c : cases) {
         Measure(c.text);
