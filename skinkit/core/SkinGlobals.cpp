@@ -10,6 +10,7 @@
 #include "core/ApiRedirection.h"
 #include "core/SkinLibraryState.h"
 #include "core/SkinManager.h"
+#include "menu/SkinPopupMenuWnd.h"
 #include "window/CustomSB.h"
 #include "window/SkinTooltipWnd.h"
 
@@ -145,7 +146,7 @@ void ExitSkinLibrary()
     g_skinTooltip.Destroy();
     const HINSTANCE hModule = g_hSkinModule ? g_hSkinModule : GetModuleHandleA(nullptr);
     UnregisterClassA(kSkinTooltipClassName, hModule);
-    UnregisterClassA("VeneerkitPopupMenuWnd", hModule);
+    UnregisterClassA(kSkinPopupMenuClassName, hModule);
     RemoveApiRedirection();
     g_skinManager.Reset();
     ReleaseDataBlocks();

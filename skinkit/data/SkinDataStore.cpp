@@ -6,18 +6,6 @@
 namespace
 {
 SkinDataStore* g_loadedSkinStore = nullptr;
-
-class StoreLock
-{
-public:
-    explicit StoreLock(CRITICAL_SECTION& lock) : m_lock(lock) { EnterCriticalSection(&m_lock); }
-    ~StoreLock() { LeaveCriticalSection(&m_lock); }
-    StoreLock(const StoreLock&) = delete;
-    StoreLock& operator=(const StoreLock&) = delete;
-
-private:
-    CRITICAL_SECTION& m_lock;
-};
 }
 
 SkinDataStore* GetLoadedSkinStore()
@@ -34,21 +22,19 @@ SkinDataStore::SkinDataStore()
     : m_reserved1(0), m_forceSystemColors(0), m_colorTable(nullptr), m_reserved2(0),
       m_versionFlag(1), m_version(16)
 {
-    InitializeCriticalSection(&m_lock);
     Clear();
 }
 
 SkinDataStore::~SkinDataStore()
 {
     Clear();
-    DeleteCriticalSection(&m_lock);
 }
 
 SkinImage* SkinDataStore::FindImage(const char* name)
 {
     if (name == nullptr)
         return nullptr;
-    StoreLock lock(m_lock);
+    SkinLockHolder lock(m_lock);
     const auto found = m_images.find(name);
     return found != m_images.end() ? &found->second->image : nullptr;
 }
@@ -57,7 +43,7 @@ SkinObject* SkinDataStore::FindObjectByName(const char* name)
 {
     if (name == nullptr)
         return nullptr;
-    StoreLock lock(m_lock);
+    SkinLockHolder lock(m_lock);
     const auto top = m_objects.find(name);
     if (top != m_objects.end())
         return top->second.get();
@@ -80,7 +66,7 @@ SkinObject* SkinDataStore::FindObjectByType(int type)
     if (const char* name = GetSkinTypeName(type))
         if (SkinObject* named = FindObjectByName(name))
             return named;
-    StoreLock lock(m_lock);
+    SkinLockHolder lock(m_lock);
     for (const auto& object : m_objects)
         if (object.second->GetType() == type)
             return object.second.get();
@@ -89,13 +75,13 @@ SkinObject* SkinDataStore::FindObjectByType(int type)
 
 SysColorTableSkinObject* SkinDataStore::GetSysColorTable()
 {
-    StoreLock lock(m_lock);
+    SkinLockHolder lock(m_lock);
     return m_forceSystemColors == 1 ? nullptr : m_colorTable;
 }
 
 void SkinDataStore::Clear()
 {
-    StoreLock lock(m_lock);
+    SkinLockHolder lock(m_lock);
     m_reserved2 = 0;
     m_objects.clear();
     m_images.clear();
@@ -109,7 +95,7 @@ void SkinDataStore::Clear()
 
 bool SkinDataStore::AddImage(const char* name, std::unique_ptr<SkinImageObject>& image)
 {
-    StoreLock lock(m_lock);
+    SkinLockHolder lock(m_lock);
     if (name == nullptr || !image || m_images.count(name) != 0)
         return false;
     m_images[name] = std::move(image);
@@ -118,7 +104,7 @@ bool SkinDataStore::AddImage(const char* name, std::unique_ptr<SkinImageObject>&
 
 bool SkinDataStore::AddObject(std::unique_ptr<SkinObject>& object)
 {
-    StoreLock lock(m_lock);
+    SkinLockHolder lock(m_lock);
     if (!object || m_objects.count(object->GetName()) != 0)
         return false;
     const std::string name = object->GetName();
@@ -128,7 +114,7 @@ bool SkinDataStore::AddObject(std::unique_ptr<SkinObject>& object)
 
 bool SkinDataStore::AddSecondObject(const char* name, std::unique_ptr<SkinObject>& object)
 {
-    StoreLock lock(m_lock);
+    SkinLockHolder lock(m_lock);
     if (name == nullptr || !object || m_secondObjects.count(name) != 0)
         return false;
     m_secondObjects[name] = std::move(object);

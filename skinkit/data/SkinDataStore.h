@@ -1,6 +1,7 @@
 // One loaded skin: its top-level objects and named images, with lookups by name and by type.
 #pragma once
 
+#include "core/SkinLock.h"
 #include "data/SkinObject.h"
 #include "draw/SkinImage.h"
 
@@ -54,7 +55,7 @@ private:
     DWORD m_reserved2;
     BYTE m_versionFlag;
     BYTE m_version;
-    CRITICAL_SECTION m_lock;
+    SkinLock m_lock;
 };
 
 // The skin that drawing functions take their images from (the host's current skin); null while

@@ -1,59 +1,21 @@
 #include "draw/GdiHelper.h"
 
+#include "draw/SkinDraw.h"
+#include "draw/SkinMemDC.h"
+
 #include <algorithm>
 
 namespace
 {
-// Memory device context compatible with the screen, deleted with its selection restored.
-class MemDC
+// A bottom-up 32-bit DIB section can be made for width x height.
+bool FitsDib32(int width, int height)
 {
-public:
-    explicit MemDC(HBITMAP hBitmap) : m_hDC(CreateCompatibleDC(nullptr)), m_hOld(nullptr)
-    {
-        if (m_hDC && hBitmap)
-            m_hOld = SelectObject(m_hDC, hBitmap);
-    }
-    ~MemDC()
-    {
-        if (!m_hDC)
-            return;
-        if (m_hOld)
-            SelectObject(m_hDC, m_hOld);
-        DeleteDC(m_hDC);
-    }
-    MemDC(const MemDC&) = delete;
-    MemDC& operator=(const MemDC&) = delete;
-    HDC get() const { return m_hDC; }
+    return width > 0 && height > 0 && int64_t(width) * height <= GdiHelper::kMaxImagePixels;
+}
 
-private:
-    HDC m_hDC;
-    HGDIOBJ m_hOld;
-};
-
-// A bottom-up 32-bit DIB section; its bits through `bits`.
-HBITMAP CreateDib32(int width, int height, uint32_t** bits)
+uint32_t* Pixels(const SkinMemDC& dib)
 {
-    if (width <= 0 || height <= 0 || int64_t(width) * height > GdiHelper::kMaxImagePixels)
-        return nullptr;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    info.bmiHeader.biSizeImage = DWORD(width) * DWORD(height);
-    void* pBits = nullptr;
-    HDC hScreen = GetDC(nullptr);
-    HBITMAP hDib = CreateDIBSection(hScreen, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    ReleaseDC(nullptr, hScreen);
-    if (!hDib || !pBits) {
-        if (hDib)
-            DeleteObject(hDib);
-        return nullptr;
-    }
-    *bits = static_cast<uint32_t*>(pBits);
-    return hDib;
+    return static_cast<uint32_t*>(dib.Bits());
 }
 
 // A COLORREF (red in the low byte) as a DIB pixel value (blue in the low byte).
@@ -83,13 +45,6 @@ HPEN CreateStylePen(int borderStyle, int width, COLORREF colour)
     return CreatePen(PenStyleOf(borderStyle), std::min(width, GdiHelper::kMaxPenWidth), colour);
 }
 
-void FillSolid(HDC hDC, int left, int top, int right, int bottom, COLORREF colour)
-{
-    RECT rc = {left, top, right, bottom};
-    HBRUSH hBrush = CreateSolidBrush(colour);
-    FillRect(hDC, &rc, hBrush);
-    DeleteObject(hBrush);
-}
 } // namespace
 
 SIZE GdiHelper::GetIconSize(HICON hIcon)
@@ -161,12 +116,12 @@ HICON GdiHelper::ResizeIcon(HICON hIcon, int width, int height)
         HBITMAP hMask = CreateBitmap(width, height, maskBm.bmPlanes, maskBm.bmBitsPixel, nullptr);
         if (hColour && hMask) {
             {
-                MemDC src(info.hbmColor), dst(hColour);
-                StretchBlt(dst.get(), 0, 0, width, height, src.get(), 0, 0, source.cx, source.cy, SRCCOPY);
+                SkinMemDC src(info.hbmColor), dst(hColour);
+                StretchBlt(dst.GetDC(), 0, 0, width, height, src.GetDC(), 0, 0, source.cx, source.cy, SRCCOPY);
             }
             {
-                MemDC src(info.hbmMask), dst(hMask);
-                StretchBlt(dst.get(), 0, 0, width, height, src.get(), 0, 0, source.cx, source.cy, SRCCOPY);
+                SkinMemDC src(info.hbmMask), dst(hMask);
+                StretchBlt(dst.GetDC(), 0, 0, width, height, src.GetDC(), 0, 0, source.cx, source.cy, SRCCOPY);
             }
             ICONINFO made = {};
             made.fIcon = TRUE;
@@ -200,9 +155,9 @@ void GdiHelper::FillGradient64(HDC hDC, int left, int top, int right, int bottom
         if (to <= from)
             continue;
         if (horizontal)
-            FillSolid(hDC, from, top, to, bottom, RGB(r, g, b));
+            FillSolidRect(hDC, RECT{from, top, to, bottom}, RGB(r, g, b));
         else
-            FillSolid(hDC, left, from, right, to, RGB(r, g, b));
+            FillSolidRect(hDC, RECT{left, from, right, to}, RGB(r, g, b));
     }
 }
 
@@ -235,7 +190,7 @@ void GdiHelper::FillBackground(HDC hDC, int effect, const RECT& rc, COLORREF sta
         FillGradient64(hDC, rc.left, midY, rc.right, rc.bottom, middle, end, false);
         break;
     default:
-        FillSolid(hDC, rc.left, rc.top, rc.right, rc.bottom, start);
+        FillSolidRect(hDC, rc, start);
         break;
     }
 }
@@ -337,16 +292,20 @@ void GdiHelper::DrawLine(HDC hDC, int x1, int y1, int x2, int y2, COLORREF colou
 HBITMAP GdiHelper::ApplyColorEffects(HBITMAP hBitmap, int width, int height, int flags,
                                      bool useMask, COLORREF maskColour, COLORREF fillColour)
 {
-    uint32_t* bits = nullptr;
-    HBITMAP hDib = CreateDib32(width, height, &bits);
-    if (!hDib)
+    if (!FitsDib32(width, height))
+        return nullptr;
+    SkinMemDC dib(nullptr, width, height, 32);
+    uint32_t* bits = Pixels(dib);
+    if (!bits)
         return nullptr;
     {
-        MemDC src(hBitmap), dst(hDib);
-        BitBlt(dst.get(), 0, 0, width, height, src.get(), 0, 0, SRCCOPY);
+        SkinMemDC src(hBitmap);
+        BitBlt(dib.GetDC(), 0, 0, width, height, src.GetDC(), 0, 0, SRCCOPY);
     }
     GdiFlush();
-    const uint32_t maskPixel = PixelOf(maskColour), fillPixel = PixelOf(fillColour);
+    // The mask colour is compared in the pixel's own channel order; the fill colour is stored as
+    // the number it is, so a shadow's darkness is the low byte of its colour value.
+    const uint32_t maskPixel = PixelOf(maskColour), fillPixel = fillColour;
     const size_t count = size_t(width) * size_t(height);
     for (size_t i = 0; i < count; ++i) {
         uint32_t p = bits[i];
@@ -366,7 +325,7 @@ HBITMAP GdiHelper::ApplyColorEffects(HBITMAP hBitmap, int width, int height, int
             p = Invert(p);
         bits[i] = p;
     }
-    return hDib;
+    return dib.Detach();
 }
 
 std::vector<double> GdiHelper::BoxSums(const std::vector<double>& grid, int gridWidth,
@@ -425,27 +384,27 @@ std::vector<double> GdiHelper::BlurMask(int width, int height, const uint32_t* p
 void GdiHelper::DrawShadow(HDC hDC, int x, int y, int width, int height, HBITMAP hShadow,
                            bool blurred, int bx, int by)
 {
-    uint32_t* shadowBits = nullptr;
-    HBITMAP hA = CreateDib32(width, height, &shadowBits);
-    uint32_t* destBits = nullptr;
-    HBITMAP hB = CreateDib32(width, height, &destBits);
-    if (hA && hB) {
+    if (!FitsDib32(width, height))
+        return;
+    SkinMemDC a(nullptr, width, height, 32), b(nullptr, width, height, 32);
+    const uint32_t* shadowBits = Pixels(a);
+    uint32_t* destBits = Pixels(b);
+    if (shadowBits && destBits) {
         {
-            MemDC src(hShadow), a(hA);
+            SkinMemDC src(hShadow);
             if (blurred) {
                 bx = std::max(1, bx + (bx % 2 == 0 ? 1 : 0));
                 by = std::max(1, by + (by % 2 == 0 ? 1 : 0));
-                PatBlt(a.get(), 0, 0, width, height, WHITENESS);
+                PatBlt(a.GetDC(), 0, 0, width, height, WHITENESS);
                 const SIZE source = GetBitmapSize(hShadow);
                 if (width - bx > 0 && height - by > 0)
-                    StretchBlt(a.get(), bx / 2, by / 2, width - bx, height - by, src.get(), 0, 0,
+                    StretchBlt(a.GetDC(), bx / 2, by / 2, width - bx, height - by, src.GetDC(), 0, 0,
                                source.cx, source.cy, SRCCOPY);
             } else {
-                BitBlt(a.get(), 0, 0, width, height, src.get(), 0, 0, SRCCOPY);
+                BitBlt(a.GetDC(), 0, 0, width, height, src.GetDC(), 0, 0, SRCCOPY);
             }
         }
-        MemDC b(hB);
-        BitBlt(b.get(), 0, 0, width, height, hDC, x, y, SRCCOPY);
+        BitBlt(b.GetDC(), 0, 0, width, height, hDC, x, y, SRCCOPY);
         GdiFlush();
         const size_t count = size_t(width) * size_t(height);
         if (blurred) {
@@ -456,12 +415,8 @@ void GdiHelper::DrawShadow(HDC hDC, int x, int y, int width, int height, HBITMAP
             for (size_t i = 0; i < count; ++i)
                 destBits[i] = Scale(destBits[i], (shadowBits[i] & 0xFF) * 0.00392156862745098);
         }
-        BitBlt(hDC, x, y, width, height, b.get(), 0, 0, SRCCOPY);
+        BitBlt(hDC, x, y, width, height, b.GetDC(), 0, 0, SRCCOPY);
     }
-    if (hA)
-        DeleteObject(hA);
-    if (hB)
-        DeleteObject(hB);
 }
 
 void GdiHelper::DrawBitmapEx(HDC hDC, int x, int y, int width, int height, HBITMAP hBitmap,
@@ -479,11 +434,11 @@ void GdiHelper::DrawBitmapEx(HDC hDC, int x, int y, int width, int height, HBITM
         return;
     {
         const SIZE source = GetBitmapSize(hBitmap);
-        MemDC src(hBitmap), dst(hSized);
+        SkinMemDC src(hBitmap), dst(hSized);
         if (source.cx == width && source.cy == height)
-            BitBlt(dst.get(), 0, 0, width, height, src.get(), 0, 0, SRCCOPY);
+            BitBlt(dst.GetDC(), 0, 0, width, height, src.GetDC(), 0, 0, SRCCOPY);
         else
-            StretchBlt(dst.get(), 0, 0, width, height, src.get(), 0, 0, source.cx, source.cy, SRCCOPY);
+            StretchBlt(dst.GetDC(), 0, 0, width, height, src.GetDC(), 0, 0, source.cx, source.cy, SRCCOPY);
     }
     HBITMAP hAndMask = ApplyColorEffects(hSized, width, height, FlagFill | FlagInvert, useMask,
                                          maskColour, RGB(255, 255, 255));
@@ -505,9 +460,9 @@ void GdiHelper::DrawBitmapEx(HDC hDC, int x, int y, int width, int height, HBITM
         }
     }
     if (hAndMask && hImage) {
-        MemDC mask(hAndMask), image(hImage);
-        BitBlt(hDC, imageX, imageY, width, height, mask.get(), 0, 0, SRCAND);
-        BitBlt(hDC, imageX, imageY, width, height, image.get(), 0, 0, SRCPAINT);
+        SkinMemDC mask(hAndMask), image(hImage);
+        BitBlt(hDC, imageX, imageY, width, height, mask.GetDC(), 0, 0, SRCAND);
+        BitBlt(hDC, imageX, imageY, width, height, image.GetDC(), 0, 0, SRCPAINT);
     }
     if (hAndMask)
         DeleteObject(hAndMask);
@@ -554,9 +509,9 @@ void GdiHelper::DrawIconEx(HDC hDC, int x, int y, int width, int height, HICON h
         // (1 bits) colours: the mask must arrive as black and white, whatever the caller set.
         const COLORREF oldText = SetTextColor(hDC, RGB(0, 0, 0));
         const COLORREF oldBack = SetBkColor(hDC, RGB(255, 255, 255));
-        MemDC mask(info.hbmMask), image(hImage);
-        BitBlt(hDC, imageX, imageY, width, height, mask.get(), 0, 0, SRCAND);
-        BitBlt(hDC, imageX, imageY, width, height, image.get(), 0, 0, SRCPAINT);
+        SkinMemDC mask(info.hbmMask), image(hImage);
+        BitBlt(hDC, imageX, imageY, width, height, mask.GetDC(), 0, 0, SRCAND);
+        BitBlt(hDC, imageX, imageY, width, height, image.GetDC(), 0, 0, SRCPAINT);
         SetTextColor(hDC, oldText);
         SetBkColor(hDC, oldBack);
     }

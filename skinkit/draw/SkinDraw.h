@@ -28,6 +28,11 @@ void ClientRectToScreen(HWND hWnd, RECT& rect);
 void ColorToRgbBytes(COLORREF color, BYTE& red, BYTE& green, BYTE& blue);
 COLORREF RgbBytesToColor(BYTE red, BYTE green, BYTE blue);
 
+// The mask method: the picture in `image` (sourceWidth x sourceHeight from its origin) copied to
+// (x, y, width, height), stretched when the sizes differ, without the pixels of `transparent`.
+// The destination keeps a white background and black text colour afterwards.
+void MaskCopy(HDC hdc, int x, int y, int width, int height, HDC image, int sourceWidth, int sourceHeight,
+              COLORREF transparent);
 // Copies the bitmap's area without the pixels of `transparent`. The destination keeps a white
 // background and black text colour afterwards.
 void TransparentBitBlt(HDC hdc, int x, int y, int width, int height, HBITMAP hBitmap, int sourceX, int sourceY,

@@ -1,60 +1,14 @@
 // SkinImage: conversion from and to GDI bitmaps, and drawing into device contexts.
 #include "draw/SkinImage.h"
 
+#include "draw/SkinDraw.h"
+#include "draw/SkinMemDC.h"
+
 #include <cmath>
 #include <cstring>
 
 namespace
 {
-// A 24-bit bottom-up DIB section selected into a memory DC, released on scope exit.
-class Dib24
-{
-public:
-    Dib24(HDC reference, long width, long height)
-        : m_dc(CreateCompatibleDC(reference)), m_bitmap(nullptr), m_old(nullptr), m_bits(nullptr)
-    {
-        std::memset(&m_info, 0, sizeof(m_info));
-        m_info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        m_info.bmiHeader.biWidth = width;
-        m_info.bmiHeader.biHeight = height;
-        m_info.bmiHeader.biPlanes = 1;
-        m_info.bmiHeader.biBitCount = 24;
-        m_info.bmiHeader.biCompression = BI_RGB;
-        m_effWidth = ((width * 24 + 31) / 32) * 4;
-        m_info.bmiHeader.biSizeImage = m_effWidth * height;
-        if (m_dc != nullptr)
-            m_bitmap = CreateDIBSection(m_dc, &m_info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
-        if (m_bitmap != nullptr)
-            m_old = static_cast<HBITMAP>(SelectObject(m_dc, m_bitmap));
-    }
-    ~Dib24()
-    {
-        if (m_old != nullptr)
-            SelectObject(m_dc, m_old);
-        if (m_bitmap != nullptr)
-            DeleteObject(m_bitmap);
-        if (m_dc != nullptr)
-            DeleteDC(m_dc);
-    }
-    Dib24(const Dib24&) = delete;
-    Dib24& operator=(const Dib24&) = delete;
-
-    bool Ok() const { return m_bits != nullptr; }
-    HDC Dc() const { return m_dc; }
-    // Row r counted from the top of the picture.
-    BYTE* Row(long r) const { return m_bits + (m_info.bmiHeader.biHeight - 1 - r) * m_effWidth; }
-    const BITMAPINFO* Info() const { return &m_info; }
-    BYTE* Bits() const { return m_bits; }
-
-private:
-    HDC m_dc;
-    HBITMAP m_bitmap;
-    HBITMAP m_old;
-    BYTE* m_bits;
-    BITMAPINFO m_info;
-    long m_effWidth;
-};
-
 bool SameColour(const RGBQUAD& a, const RGBQUAD& b)
 {
     return a.rgbBlue == b.rgbBlue && a.rgbGreen == b.rgbGreen && a.rgbRed == b.rgbRed;
@@ -172,8 +126,8 @@ long SkinImage::DrawScaledOpaque(HDC hdc, const RECT& target, const RECT& work) 
 {
     const long w = work.right - work.left;
     const long h = work.bottom - work.top;
-    Dib24 buffer(hdc, w, h);
-    if (!buffer.Ok())
+    SkinMemDC buffer(hdc, w, h, 24);
+    if (buffer.Bits() == nullptr)
         return 0;
     const ScaleMap map = {static_cast<float>(m_header.biWidth) / (target.right - target.left),
                           static_cast<float>(m_header.biHeight) / (target.bottom - target.top),
@@ -198,10 +152,10 @@ long SkinImage::DrawBlended(HDC hdc, const RECT& target, const RECT& work) const
 {
     const long w = work.right - work.left;
     const long h = work.bottom - work.top;
-    Dib24 buffer(hdc, w, h);
-    if (!buffer.Ok())
+    SkinMemDC buffer(hdc, w, h, 24);
+    if (buffer.Bits() == nullptr)
         return 0;
-    BitBlt(buffer.Dc(), 0, 0, w, h, hdc, work.left, work.top, SRCCOPY);
+    BitBlt(buffer.GetDC(), 0, 0, w, h, hdc, work.left, work.top, SRCCOPY);
     GdiFlush();
     const ScaleMap map = {static_cast<float>(m_header.biWidth) / (target.right - target.left),
                           static_cast<float>(m_header.biHeight) / (target.bottom - target.top),
@@ -259,34 +213,17 @@ long SkinImage::DrawTransparent(HDC hdc, long x, long y, long cx, long cy) const
     const RECT target = {x, y, x + cx, y + cy};
     if (!RectVisible(hdc, &target))
         return 1;
-    // Mask method: the picture in A, a monochrome mask of the transparent colour in B.
-    HDC imageDc = CreateCompatibleDC(hdc);
-    HBITMAP imageBitmap = CreateCompatibleBitmap(hdc, width, height);
-    HBITMAP oldImage = static_cast<HBITMAP>(SelectObject(imageDc, imageBitmap));
-    SetDIBitsToDevice(imageDc, 0, 0, width, height, 0, 0, 0, height, m_info.pixels, Bitmapinfo(), DIB_RGB_COLORS);
-    HDC maskDc = CreateCompatibleDC(hdc);
-    HBITMAP maskBitmap = CreateBitmap(width, height, 1, 1, nullptr);
-    HBITMAP oldMask = static_cast<HBITMAP>(SelectObject(maskDc, maskBitmap));
+    // The picture at its own size, copied by the mask method; the destination's own colours are
+    // put back afterwards.
+    SkinMemDC image(hdc, width, height);
+    SetDIBitsToDevice(image.GetDC(), 0, 0, width, height, 0, 0, 0, height, m_info.pixels, Bitmapinfo(),
+                      DIB_RGB_COLORS);
     const RGBQUAD key = GetTransparentColor();
-    SetBkColor(imageDc, RGB(key.rgbRed, key.rgbGreen, key.rgbBlue));
-    BitBlt(maskDc, 0, 0, width, height, imageDc, 0, 0, SRCCOPY);
-
-    // The mask's white bits must keep the destination, its black bits clear it; the
-    // destination's own colours are put back afterwards.
-    const COLORREF oldBk = SetBkColor(hdc, RGB(255, 255, 255));
-    const COLORREF oldText = SetTextColor(hdc, RGB(0, 0, 0));
-    StretchBlt(hdc, x, y, cx, cy, imageDc, 0, 0, width, height, SRCINVERT);
-    StretchBlt(hdc, x, y, cx, cy, maskDc, 0, 0, width, height, SRCAND);
-    StretchBlt(hdc, x, y, cx, cy, imageDc, 0, 0, width, height, SRCINVERT);
+    const COLORREF oldBk = GetBkColor(hdc);
+    const COLORREF oldText = GetTextColor(hdc);
+    MaskCopy(hdc, x, y, cx, cy, image.GetDC(), width, height, RGB(key.rgbRed, key.rgbGreen, key.rgbBlue));
     SetBkColor(hdc, oldBk);
     SetTextColor(hdc, oldText);
-
-    SelectObject(maskDc, oldMask);
-    DeleteObject(maskBitmap);
-    DeleteDC(maskDc);
-    SelectObject(imageDc, oldImage);
-    DeleteObject(imageBitmap);
-    DeleteDC(imageDc);
     return 1;
 }
 
@@ -297,7 +234,7 @@ long SkinImage::DrawTransparent(HDC hdc, const RECT& rect) const
 
 long SkinImage::Stretch(HDC hdc, long x, long y, long cx, long cy) const
 {
-    if (m_block == nullptr || hdc == nullptr || cx == 0 || cy == 0)
+    if (m_block == nullptr || hdc == nullptr || cx == 0 || cy == 0 || m_info.enabled == 0)
         return 0;
     if (cx < 0)
         cx = m_header.biWidth;

@@ -1,82 +1,67 @@
-// Transparent copies by the mask method: a monochrome mask of the transparent colour clears the
-// opaque pixels of the destination, then the picture, its transparent pixels made black, is ORed in.
+// Transparent copies by the mask method: the picture is XORed into the destination, a monochrome
+// mask of the transparent colour clears where the picture is opaque, and the picture XORed in
+// again leaves its opaque pixels over the untouched rest.
 #include "draw/SkinDraw.h"
 
 #include "draw/SkinImage.h"
+#include "draw/SkinMemDC.h"
 
 #include <algorithm>
 
-namespace
+void MaskCopy(HDC hdc, int x, int y, int width, int height, HDC image, int sourceWidth, int sourceHeight,
+              COLORREF transparent)
 {
-// The picture in `image` (width x height) copied to the destination without `transparent`.
-void MaskCopy(HDC hdc, int x, int y, int width, int height, HDC image, COLORREF transparent)
-{
-    HDC maskDc = CreateCompatibleDC(hdc);
-    HBITMAP mask = CreateBitmap(width, height, 1, 1, nullptr);
-    HBITMAP oldMask = static_cast<HBITMAP>(SelectObject(maskDc, mask));
-    SetBkColor(image, transparent);
-    BitBlt(maskDc, 0, 0, width, height, image, 0, 0, SRCCOPY);
-
-    SetBkColor(image, RGB(0, 0, 0));
-    SetTextColor(image, RGB(255, 255, 255));
-    BitBlt(image, 0, 0, width, height, maskDc, 0, 0, SRCAND);
-
-    SetBkColor(hdc, RGB(255, 255, 255));
-    SetTextColor(hdc, RGB(0, 0, 0));
-    BitBlt(hdc, x, y, width, height, maskDc, 0, 0, SRCAND);
-    BitBlt(hdc, x, y, width, height, image, 0, 0, SRCPAINT);
-
-    SelectObject(maskDc, oldMask);
-    DeleteObject(mask);
-    DeleteDC(maskDc);
-}
+    HBITMAP maskBitmap = CreateBitmap(sourceWidth, sourceHeight, 1, 1, nullptr);
+    {
+        SkinMemDC mask(maskBitmap);
+        SetBkColor(image, transparent);
+        BitBlt(mask.GetDC(), 0, 0, sourceWidth, sourceHeight, image, 0, 0, SRCCOPY);
+        // The mask's white bits keep the destination, its black bits clear it; the picture is
+        // put in and taken out again around that, so only its opaque pixels stay.
+        SetBkColor(hdc, RGB(255, 255, 255));
+        SetTextColor(hdc, RGB(0, 0, 0));
+        StretchBlt(hdc, x, y, width, height, image, 0, 0, sourceWidth, sourceHeight, SRCINVERT);
+        StretchBlt(hdc, x, y, width, height, mask.GetDC(), 0, 0, sourceWidth, sourceHeight, SRCAND);
+        StretchBlt(hdc, x, y, width, height, image, 0, 0, sourceWidth, sourceHeight, SRCINVERT);
+    }
+    if (maskBitmap != nullptr)
+        DeleteObject(maskBitmap);
 }
 
 void TransparentBitBlt(HDC hdc, int x, int y, int width, int height, HBITMAP hBitmap, int sourceX, int sourceY,
                        COLORREF transparent, HPALETTE hPalette)
 {
-    HDC imageDc = CreateCompatibleDC(hdc);
-    HBITMAP image = CreateCompatibleBitmap(hdc, width, height);
-    HBITMAP oldImage = static_cast<HBITMAP>(SelectObject(imageDc, image));
+    SkinMemDC image(hdc, width, height);
     HPALETTE oldPalette = nullptr;
     HPALETTE oldImagePalette = nullptr;
     if (hPalette != nullptr && (GetDeviceCaps(hdc, RASTERCAPS) & RC_PALETTE) != 0)
     {
         oldPalette = SelectPalette(hdc, hPalette, FALSE);
         RealizePalette(hdc);
-        oldImagePalette = SelectPalette(imageDc, hPalette, FALSE);
+        oldImagePalette = SelectPalette(image.GetDC(), hPalette, FALSE);
     }
-    HDC sourceDc = CreateCompatibleDC(hdc);
-    HBITMAP oldSource = static_cast<HBITMAP>(SelectObject(sourceDc, hBitmap));
-    BitBlt(imageDc, 0, 0, width, height, sourceDc, sourceX, sourceY, SRCCOPY);
-    SelectObject(sourceDc, oldSource);
-    DeleteDC(sourceDc);
+    {
+        SkinMemDC source(hBitmap);
+        BitBlt(image.GetDC(), 0, 0, width, height, source.GetDC(), sourceX, sourceY, SRCCOPY);
+    }
 
-    MaskCopy(hdc, x, y, width, height, imageDc, transparent);
+    MaskCopy(hdc, x, y, width, height, image.GetDC(), width, height, transparent);
 
     if (oldImagePalette != nullptr)
-        SelectPalette(imageDc, oldImagePalette, FALSE);
+        SelectPalette(image.GetDC(), oldImagePalette, FALSE);
     if (oldPalette != nullptr)
         SelectPalette(hdc, oldPalette, FALSE);
-    SelectObject(imageDc, oldImage);
-    DeleteObject(image);
-    DeleteDC(imageDc);
 }
 
 void TransparentStretchBlt(HDC hdc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
                            int sourceWidth, int sourceHeight, COLORREF transparent)
 {
-    HDC imageDc = CreateCompatibleDC(hdc);
-    HBITMAP image = CreateCompatibleBitmap(hdc, width, height);
-    HBITMAP oldImage = static_cast<HBITMAP>(SelectObject(imageDc, image));
+    SkinMemDC image(hdc, width, height);
     if (width == sourceWidth && height == sourceHeight)
-        BitBlt(imageDc, 0, 0, width, height, source, sourceX, sourceY, SRCCOPY);
+        BitBlt(image.GetDC(), 0, 0, width, height, source, sourceX, sourceY, SRCCOPY);
     else
-        StretchBlt(imageDc, 0, 0, width, height, source, sourceX, sourceY, sourceWidth, sourceHeight, SRCCOPY);
-    MaskCopy(hdc, x, y, width, height, imageDc, transparent);
-    SelectObject(imageDc, oldImage);
-    DeleteObject(image);
-    DeleteDC(imageDc);
+        StretchBlt(image.GetDC(), 0, 0, width, height, source, sourceX, sourceY, sourceWidth, sourceHeight, SRCCOPY);
+    MaskCopy(hdc, x, y, width, height, image.GetDC(), width, height, transparent);
 }
 
 int DrawImageTransparent(HDC hdc, const SkinImage& image, const RECT& rect, COLORREF transparent)

@@ -69,7 +69,10 @@ SIZE HtmlDrawer::Render(HDC hDC, const std::string& text, const RECT& rect, bool
     m_oldBkMode = GetBkMode(hDC);
     m_oldTextColor = GetTextColor(hDC);
     m_oldBkColor = GetBkColor(hDC);
-    SelectStyleFont(hDC);
+    // The base font, not the style's: each segment applies the body rule again, and its "em"
+    // and "ex" measure against the font selected then.
+    SelectFont(hDC, m_baseFont);
+    SelectStyleColours(hDC);
 
     int width = 0, height = 0;
     size_t pos = 0;
@@ -114,6 +117,12 @@ void HtmlDrawer::SelectStyleFont(HDC hDC)
     lf.lfUnderline = BYTE(m_style.underline != 0);
     lf.lfStrikeOut = BYTE(m_style.strikeOut != 0);
     lstrcpynA(lf.lfFaceName, m_style.face.c_str(), LF_FACESIZE);
+    SelectFont(hDC, lf);
+    SelectStyleColours(hDC);
+}
+
+void HtmlDrawer::SelectFont(HDC hDC, const LOGFONTA& lf)
+{
     // Most tags leave the font as it is: the one selected is kept, with its metrics. Making
     // it again and reading its metrics took most of a render's time.
     if (!m_hFont || memcmp(&lf, &m_hFontLogFont, sizeof(lf)) != 0) {
@@ -127,6 +136,10 @@ void HtmlDrawer::SelectStyleFont(HDC hDC)
         }
         GetTextMetricsA(hDC, &m_tm);
     }
+}
+
+void HtmlDrawer::SelectStyleColours(HDC hDC)
+{
     SetBkMode(hDC, m_style.bkMode);
     SetTextColor(hDC, m_style.textColor);
     SetBkColor(hDC, m_style.bkColor);

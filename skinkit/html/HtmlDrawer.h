@@ -126,9 +126,11 @@ public:
     const std::vector<int>& TableRowHeights(size_t table) const;
     size_t TableCount() const { return m_tables.size(); }
 
-    // Fonts are made at most this many pixels high, whatever a style asks for: glyphs of
-    // thousands of pixels take the rasteriser seconds each.
-    static const int kMaxFontHeight = 256;
+    // Fonts are made at most this many pixels high, whatever a style asks for. A glyph's
+    // rasterising time grows with the square of its height (measured under Wine: 5 ms at 4096
+    // pixels, 27 ms at 8192, 90 ms at 16384), and a text draws hundreds of glyphs: far larger
+    // sizes would hold the renderer for many seconds.
+    static const int kMaxFontHeight = 4096;
     // Tables nested deeper than this are left out: each level recurses.
     static const int kMaxTableDepth = 16;
     // A table grid holds at most this many columns and positions; cells beyond are left out.
@@ -182,7 +184,11 @@ private:
     void HandleTag(HDC hDC, const Tag& tag, bool measuring);
     void HandleTextRun(HDC hDC, std::string run, bool measuring, bool transform);
     void PushPopStyle(const char* stackName, bool opening);
+    // The current style's font and colours.
     void SelectStyleFont(HDC hDC);
+    // The font made and selected, kept while later calls ask for the same one.
+    void SelectFont(HDC hDC, const LOGFONTA& lf);
+    void SelectStyleColours(HDC hDC);
     void StartLine(bool measuring);
     void NewLine(int n, bool measuring);
     void AdvanceTab(int n);

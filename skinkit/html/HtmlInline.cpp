@@ -3,6 +3,8 @@
 #include "html/HtmlDrawer.h"
 #include "html/HtmlText.h"
 
+#include "draw/SkinMemDC.h"
+
 #include <algorithm>
 
 using namespace htmltext;
@@ -508,16 +510,12 @@ void HtmlDrawer::HandleImage(HDC hDC, const Tag& tag, bool measuring)
             HBITMAP hCell = CreateCompatibleBitmap(hScreen, imageSpec.cx, imageSpec.cy);
             ReleaseDC(nullptr, hScreen);
             if (hCell) {
-                HDC hSrc = CreateCompatibleDC(nullptr);
-                HDC hDst = CreateCompatibleDC(nullptr);
-                HGDIOBJ hOldSrc = SelectObject(hSrc, hBitmap);
-                HGDIOBJ hOldDst = SelectObject(hDst, hCell);
-                BitBlt(hDst, 0, 0, imageSpec.cx, imageSpec.cy, hSrc, (imageSpec.index % columns) * imageSpec.cx,
-                       (imageSpec.index / columns) * imageSpec.cy, SRCCOPY);
-                SelectObject(hSrc, hOldSrc);
-                SelectObject(hDst, hOldDst);
-                DeleteDC(hSrc);
-                DeleteDC(hDst);
+                {
+                    SkinMemDC source(hBitmap), cell(hCell);
+                    BitBlt(cell.GetDC(), 0, 0, imageSpec.cx, imageSpec.cy, source.GetDC(),
+                           (imageSpec.index % columns) * imageSpec.cx, (imageSpec.index / columns) * imageSpec.cy,
+                           SRCCOPY);
+                }
                 PlaceAndDrawImage(hDC, imageSpec, hCell, nullptr,
                                   scaled(imageSpec.cx, imageSpec.width, imageSpec.widthPercent),
                                   scaled(imageSpec.cy, imageSpec.height, imageSpec.heightPercent), measuring);

@@ -2,6 +2,8 @@
 #include "html/HtmlDrawer.h"
 #include "html/HtmlText.h"
 
+#include "draw/SkinMemDC.h"
+
 #include <algorithm>
 
 using namespace htmltext;
@@ -84,7 +86,13 @@ SIZE HtmlDrawer::CountTableGrid(HDC hDC, const std::string& text) const
     pos = pos == std::string::npos ? text.size() : pos + 1;
     int columns = 0, rows = 0, column = 0;
     bool inRow = false;
-    std::vector<int> coveredUntil;  // per column, the last row covered by a row span
+    // Per column, the rows a row span from above covers: from the row below its cell's on.
+    struct Covered
+    {
+        int from = 0;
+        int until = -1;
+    };
+    std::vector<Covered> covered;
     while (true) {
         int which = 0;
         size_t after = 0;
@@ -119,17 +127,23 @@ SIZE HtmlDrawer::CountTableGrid(HDC hDC, const std::string& text) const
                 else if (name == "rowspan")
                     rowspan = ParseLength(hDC, value, rowspan, false);
             }
-            while (column < int(coveredUntil.size()) && coveredUntil[size_t(column)] >= rows - 1)
+            const int row = rows - 1;
+            while (column < int(covered.size()) && covered[size_t(column)].from <= row &&
+                   covered[size_t(column)].until >= row)
                 ++column;
             if (column >= kMaxGridColumns)
                 continue;
             if (rowspan > 1) {
-                if (coveredUntil.size() <= size_t(column))
-                    coveredUntil.resize(size_t(column) + 1, -1);
-                coveredUntil[size_t(column)] = std::max(coveredUntil[size_t(column)],
-                                                        SatAdd(rows - 1, rowspan - 1));
+                if (covered.size() <= size_t(column))
+                    covered.resize(size_t(column) + 1);
+                Covered& span = covered[size_t(column)];
+                if (span.until < row)
+                    span.from = row + 1;
+                span.until = std::max(span.until, SatAdd(row, rowspan - 1));
             }
-            column = std::min(SatAdd(column, std::max(colspan, 1)), kMaxGridColumns);
+            // A span of 0 adds no column: the next cell takes the same position. A negative one
+            // (a percentage of a negative number) counts as 0.
+            column = std::min(SatAdd(column, std::max(colspan, 0)), kMaxGridColumns);
         } else {
             if (inRow)
                 columns = std::max(columns, column);
@@ -353,8 +367,10 @@ SIZE HtmlDrawer::RenderTable(HDC hDC, const std::string& text, const RECT& rect,
                 inGrid = column < columns && cell(row, column) != nullptr;
             }
             if (inGrid) {
-                colspan = std::max(1, std::min(colspan, columns - column));
-                rowspan = std::max(1, std::min(rowspan, rows - row));
+                // A span of 0 covers nothing: the next cell takes this position, and widths and
+                // heights are settled from spans of 1 up.
+                colspan = std::max(0, std::min(colspan, columns - column));
+                rowspan = std::max(0, std::min(rowspan, rows - row));
                 const int* margins = m_style.margins;
                 const int* paddings = m_style.paddings;
                 const int frameExtra = m_style.borderWidth == 0 ? 0 : m_style.borderStyle == 6 ? 3 : 1;
@@ -500,10 +516,9 @@ void HtmlDrawer::DrawBackgroundImage(HDC hDC, int left, int top, int width, int 
     if (!hBitmap)
         return;
     const SIZE size = GdiHelper::GetBitmapSize(hBitmap);
-    HDC hSource = CreateCompatibleDC(hDC);
-    HGDIOBJ hOld = SelectObject(hSource, hBitmap);
-    GdiHelper::TileBitmap(hDC, left, top, width, height, hSource, size.cx, size.cy, 0, 0);
-    SelectObject(hSource, hOld);
-    DeleteDC(hSource);
+    {
+        SkinMemDC source(hBitmap);
+        GdiHelper::TileBitmap(hDC, left, top, width, height, source.GetDC(), size.cx, size.cy, 0, 0);
+    }
     DeleteObject(hBitmap);
 }

@@ -110,7 +110,7 @@ SIZE MeasurePopupMenu(HDC hdc, const SkinMenu& menu, const PopupMenuSkinObject& 
 }
 
 void DrawPopupMenuItem(HDC hdc, const SkinMenuItem& item, const RECT& rect, const PopupMenuSkinObject& object,
-                       const SkinMenuImages& images)
+                       const SkinPopupInfo& images, COLORREF transparent)
 {
     const RECT& m = object.m_itemMargins;
     const LONG L = rect.left, T = rect.top, R = rect.right, B = rect.bottom;
@@ -127,7 +127,7 @@ void DrawPopupMenuItem(HDC hdc, const SkinMenuItem& item, const RECT& rect, cons
                 line.top = T + (Height(rect) - imageHeight) / 2;
                 line.bottom = line.top + imageHeight;
             }
-            DrawSkinFrameTransparent(hdc, line, separator, images.transparent);
+            DrawSkinFrameTransparent(hdc, line, separator, transparent);
         }
         else
         {
@@ -147,7 +147,7 @@ void DrawPopupMenuItem(HDC hdc, const SkinMenuItem& item, const RECT& rect, cons
     {
         const SkinFrameImageProperty& active = object.m_itemActiveImage;
         if (active.name[0] != '\0' && !IsRectEmpty(&active.source))
-            DrawSkinFrameTransparent(hdc, rect, active, images.transparent);
+            DrawSkinFrameTransparent(hdc, rect, active, transparent);
         else
             FillSolidRect(hdc, rect, object.m_itemActiveColor);
         textColour = EffectColour(object.m_effects[enabled ? 2 : 1]);
@@ -186,7 +186,7 @@ void DrawPopupMenuItem(HDC hdc, const SkinMenuItem& item, const RECT& rect, cons
                              CLR_NONE, ILD_TRANSPARENT);
     }
     else if (!IsImagePropertyEmpty(object.m_itemCheckImage))
-        DrawSquareImage(hdc, square, object.m_itemCheckImage, images.transparent);
+        DrawSquareImage(hdc, square, object.m_itemCheckImage, transparent);
     else
     {
         const LONG cx = L + m.left + side / 2, cy = (T + B) / 2;
@@ -200,7 +200,7 @@ void DrawPopupMenuItem(HDC hdc, const SkinMenuItem& item, const RECT& rect, cons
         if (!IsImagePropertyEmpty(object.m_itemSubmenu))
         {
             const RECT arrow = {R - m.right - 1 - squareSide, square.top, R - m.right - 1, square.bottom};
-            DrawSquareImage(hdc, arrow, object.m_itemSubmenu, images.transparent);
+            DrawSquareImage(hdc, arrow, object.m_itemSubmenu, transparent);
         }
         else
             FillTriangle(hdc, R - m.right - 8, middle - 4, R - m.right - 8, middle + 4, R - m.right - 4, middle,

@@ -1,25 +1,11 @@
 // Measuring and drawing a popup menu's items from the skin's PopupMenu object.
 #pragma once
 
-#include <windows.h>
-#include <commctrl.h>
-
-#include <map>
+#include "window/SkinPopupInfo.h"
 
 class PopupMenuSkinObject;
 class SkinMenu;
 class SkinMenuItem;
-
-// The images a host gives a menu's commands: an image index per command id in three image lists
-// (none unless a host sets them), and the colour left out of check and submenu images.
-struct SkinMenuImages
-{
-    std::map<UINT, int> imageOfCommand;
-    HIMAGELIST normal = nullptr;
-    HIMAGELIST hot = nullptr;
-    HIMAGELIST disabled = nullptr;
-    COLORREF transparent = RGB(255, 0, 255);
-};
 
 // The height of an item: the larger of "TEST" in ITEM.FONT and the normal images' size, plus the
 // item's top and bottom margins and 2.
@@ -30,8 +16,9 @@ int GetPopupItemHeight(HDC hdc, const PopupMenuSkinObject& object, HIMAGELIST no
 SIZE MeasurePopupMenu(HDC hdc, const SkinMenu& menu, const PopupMenuSkinObject& object, int itemHeight);
 
 // Draws one item into `rect`: a separator, or the hot background, the text (shortcut right-aligned
-// after a tab), the check mark or the command's image, and the submenu arrow.
+// after a tab), the check mark or the command's image, and the submenu arrow. The separator, the
+// hot background, the check and the arrow images leave the skin's `transparent` colour out.
 void DrawPopupMenuItem(HDC hdc, const SkinMenuItem& item, const RECT& rect, const PopupMenuSkinObject& object,
-                       const SkinMenuImages& images);
+                       const SkinPopupInfo& images, COLORREF transparent);
 // The two black scroll triangles in the arrow rectangles.
 void DrawPopupScrollArrows(HDC hdc, const RECT& upArrow, const RECT& downArrow);

@@ -2,7 +2,6 @@
 #include "menu/SkinPopupMenuWnd.h"
 
 #include "core/SkinLibraryState.h"
-#include "core/SkinManager.h"
 #include "data/SkinDataStore.h"
 #include "draw/SkinDraw.h"
 #include "draw/SkinMemDC.h"
@@ -35,7 +34,7 @@ HINSTANCE ToolkitInstance()
 SkinPopupMenuWnd::SkinPopupMenuWnd(HWND hOwner, SkinPopupMenuWnd* pParent, int mode)
     : m_hOwner(hOwner), m_pParent(pParent), m_pChild(nullptr), m_mode(mode), m_done(0), m_chosen(0),
       m_notifyAtEnd(1), m_hMenu(nullptr), m_pMenu(nullptr), m_ownsMenu(false), m_itemHeight(0),
-      m_scroll{false, 0, {0, 0, 0, 0}, {0, 0, 0, 0}}, m_firstVisible(0), m_hot(-1), m_lastWindowRect{0, 0, 0, 0}
+      m_scroll{false, 0, {0, 0, 0, 0}, {0, 0, 0, 0}}, m_firstVisible(0), m_hot(-1)
 {
     ApplySkin(&m_defaultObject);
 }
@@ -99,7 +98,7 @@ void SkinPopupMenuWnd::SetModel(SkinMenu* pMenu, bool owned)
 int SkinPopupMenuWnd::GetItemHeight()
 {
     HDC hdc = ::GetDC(m_hWnd);
-    m_itemHeight = GetPopupItemHeight(hdc, MenuObject(), m_images.normal);
+    m_itemHeight = GetPopupItemHeight(hdc, MenuObject(), m_popupInfo.normal);
     ::ReleaseDC(m_hWnd, hdc);
     return m_itemHeight;
 }
@@ -260,7 +259,7 @@ SkinPopupMenuWnd* SkinPopupMenuWnd::OpenChild(int index, bool fitWorkArea)
     child->SetModel(item->m_submenu.get(), false);
     child->m_hMenu = GetSubMenu(item->m_hSourceMenu, index);
     child->ApplySkin(m_pSkinObject);
-    child->m_images = m_images;
+    child->SetPopupInfo(m_popupInfo);
     const SIZE size = child->Measure();
     RECT itemRect = GetItemRect(index);
     ClientRectToScreen(m_hWnd, itemRect);
@@ -526,13 +525,7 @@ LRESULT SkinPopupMenuWnd::OnMenuChar(WPARAM character, LPARAM flags)
 
 void SkinPopupMenuWnd::OnNcCalcSize(RECT* pRect)
 {
-    const PopupMenuSkinObject& object = MenuObject();
-    RECT caption;
-    GetCaptionRect(&caption);
-    pRect->left += Width(object.GetPartRect(3));
-    pRect->right -= Width(object.GetPartRect(5));
-    pRect->top += Height(object.GetPartRect(0)) + Height(caption);
-    pRect->bottom -= Height(object.GetPartRect(6));
+    FrameNcCalcSize(MenuObject(), pRect);
 }
 
 void SkinPopupMenuWnd::OnNcPaint()
@@ -542,46 +535,29 @@ void SkinPopupMenuWnd::OnNcPaint()
     g_bInNcPaint = true;
     RECT window;
     ::GetWindowRect(m_hWnd, &window);
-    const int width = Width(window), height = Height(window);
-    if (width != Width(m_lastWindowRect) || height != Height(m_lastWindowRect))
-    {
-        m_lastWindowRect = window;
-        LayoutFrame(width, height);
-        HRGN region = UpdateRegion();
-        SetWindowRgn(m_hWnd, region, TRUE);  // the system owns it from here on
-        m_hRgn = region;
-    }
-    LayoutFrame(width, height);
-    HDC hdc = GetWindowDC();
-    {
-        SkinMemDC memory(hdc, width, height);
-        DrawFrame(memory.GetDC(), TRUE);
-        RECT client;
-        GetClientRect(m_hWnd, &client);
-        POINT origin = {0, 0};
-        ClientToScreen(m_hWnd, &origin);
-        const int left = origin.x - window.left, top = origin.y - window.top;
-        const int right = left + client.right, bottom = top + client.bottom;
-        HDC source = memory.GetDC();
-        BitBlt(hdc, 0, 0, width, top, source, 0, 0, SRCCOPY);
-        BitBlt(hdc, 0, top, left, bottom - top, source, 0, top, SRCCOPY);
-        BitBlt(hdc, right, top, width - right, bottom - top, source, right, top, SRCCOPY);
-        BitBlt(hdc, 0, bottom, width, height - bottom, source, 0, bottom, SRCCOPY);
-    }
-    ReleaseDC(hdc);
+    LayoutFrame(Width(window), Height(window));
+    RenewRegionOnResize(window);
+    PaintFrameStrips(window, false);
     g_bInNcPaint = false;
+}
+
+void SkinPopupMenuWnd::DrawItems(HDC hdc)
+{
+    if (m_pMenu)
+    {
+        const int last = m_firstVisible + m_scroll.visibleCount;
+        for (int i = m_firstVisible; i < last && i < m_pMenu->GetItemCount(); ++i)
+            DrawPopupMenuItem(hdc, *m_pMenu->GetItem(i), GetItemRect(i), MenuObject(), m_popupInfo,
+                              GetTransparentColour());
+    }
+    if (m_scroll.scrolling)
+        DrawPopupScrollArrows(hdc, m_scroll.upArrow, m_scroll.downArrow);
 }
 
 void SkinPopupMenuWnd::Draw(HDC hdc)
 {
     SkinWnd::Draw(hdc);
-    if (!m_pMenu)
-        return;
-    const int last = m_firstVisible + m_scroll.visibleCount;
-    for (int i = m_firstVisible; i < last && i < m_pMenu->GetItemCount(); ++i)
-        DrawPopupMenuItem(hdc, *m_pMenu->GetItem(i), GetItemRect(i), MenuObject(), m_images);
-    if (m_scroll.scrolling)
-        DrawPopupScrollArrows(hdc, m_scroll.upArrow, m_scroll.downArrow);
+    DrawItems(hdc);
 }
 
 void SkinPopupMenuWnd::OnPaint()
@@ -601,14 +577,7 @@ void SkinPopupMenuWnd::OnPaint()
         SetViewportOrgEx(dc, old.x, old.y, nullptr);
         if (IsRectEmpty(&clientPart))
             FillSolidRect(dc, client, MenuObject().m_background);
-        if (m_pMenu)
-        {
-            const int last = m_firstVisible + m_scroll.visibleCount;
-            for (int i = m_firstVisible; i < last && i < m_pMenu->GetItemCount(); ++i)
-                DrawPopupMenuItem(dc, *m_pMenu->GetItem(i), GetItemRect(i), MenuObject(), m_images);
-        }
-        if (m_scroll.scrolling)
-            DrawPopupScrollArrows(dc, m_scroll.upArrow, m_scroll.downArrow);
+        DrawItems(dc);
         BitBlt(hdc, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
     }
     EndPaint(m_hWnd, &paint);
@@ -701,7 +670,7 @@ int TrackSkinPopupMenu(HMENU hMenu, UINT flags, int x, int y, HWND hOwner, BOOL 
         return 0;
     }
     popup->SetMenu(hMenu);
-    if (SkinDataStore* store = GetSkinManager().GetDataStore())
+    if (SkinDataStore* store = GetLoadedSkinStore())
         if (SkinObject* object = store->FindObjectByType(SkinTypePopupMenu))
             popup->ApplySkin(object);
 

@@ -37,7 +37,6 @@ public:
     SIZE Measure();
     // Closes the open submenu, hides and destroys the window, deletes an owned model.
     void Close();
-    void SetMenuImages(const SkinMenuImages& images) { m_images = images; }
 
     const int& DoneFlag() const { return m_done; }
     UINT GetChosenCommand() const { return m_chosen; }
@@ -76,6 +75,8 @@ private:
     void OnNcCalcSize(RECT* pRect);
     void OnNcPaint();
     void OnPaint();
+    // The visible items (and the scroll arrows) in their client rectangles.
+    void DrawItems(HDC hdc);
 
     HWND m_hOwner;
     SkinPopupMenuWnd* m_pParent;
@@ -91,9 +92,7 @@ private:
     PopupMenuScroll m_scroll;
     int m_firstVisible;
     int m_hot;
-    RECT m_lastWindowRect;
     PopupMenuSkinObject m_defaultObject;
-    SkinMenuImages m_images;
 };
 
 // Where a popup of this menu goes for the point and the TPM_ alignment flags.

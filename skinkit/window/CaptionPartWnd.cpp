@@ -1,7 +1,6 @@
 // Caption areas, statics and buttons.
 #include "window/CaptionPartWnd.h"
 
-#include "core/SkinManager.h"
 #include "data/SkinDataStore.h"
 #include "data/types/AppSkinObjects.h"
 #include "data/types/CaptionPartObject.h"
@@ -59,8 +58,7 @@ SkinObject* CaptionPartWnd::GetTooltipObject()
     if (m_pOwner && m_pOwner->GetSkinObject())
         if (SkinObject* tip = FindControlObjectById(m_pOwner->GetSkinObject(), 0, SkinTypeTooltip))
             return tip;
-    SkinDataStore* store = GetSkinManager().GetDataStore();
-    return store ? store->FindObjectByType(SkinTypeTooltip) : nullptr;
+    return SkinPart::GetTooltipObject();
 }
 
 void CaptionPartWnd::SetEnabled(BOOL bEnabled)
@@ -207,8 +205,7 @@ CaptionButtonWnd::CaptionButtonWnd(const RECT& rect, SkinWnd* pOwner, SkinObject
     : CaptionPartWnd(rect, pOwner, pObject), m_hHitRegion(nullptr), m_transparentColour(RGB(255, 0, 255)),
       m_bUseTransparentColour(FALSE), m_timer(0), m_timerWindow(nullptr),
       m_state(dynamic_cast<CaptionButtonSkinObject*>(pObject) ? static_cast<CaptionButtonSkinObject*>(pObject)->m_buttonKind : 0,
-              dynamic_cast<CaptionButtonSkinObject*>(pObject) && static_cast<CaptionButtonSkinObject*>(pObject)->m_toggle),
-      m_look(CaptionLookNormal)
+              dynamic_cast<CaptionButtonSkinObject*>(pObject) && static_cast<CaptionButtonSkinObject*>(pObject)->m_toggle)
 {
     SkinDataStore* store = GetLoadedSkinStore();
     if (store)
@@ -263,6 +260,11 @@ BOOL CaptionButtonWnd::HitTest(int x, int y)
 
 void CaptionButtonWnd::DrawPart(HDC hdc)
 {
+    DrawInLook(hdc, m_state.State());
+}
+
+void CaptionButtonWnd::DrawInLook(HDC hdc, int look)
+{
     const auto* object = dynamic_cast<const CaptionButtonSkinObject*>(m_pSkinObject);
     if (!object)
         return;
@@ -274,7 +276,7 @@ void CaptionButtonWnd::DrawPart(HDC hdc)
     const int width = Width(m_rect), height = Height(m_rect);
     if (width <= 0 || height <= 0)
         return;
-    const SkinImageProperty& image = ChooseCaptionButtonImage(*object, m_bEnabled != FALSE, m_look);
+    const SkinImageProperty& image = ChooseCaptionButtonImage(*object, m_bEnabled != FALSE, look);
     if (IsImagePropertyEmpty(image))
     {
         RECT face = m_rect;
@@ -300,8 +302,12 @@ void CaptionButtonWnd::DrawPart(HDC hdc)
 
 void CaptionButtonWnd::DrawLook(int look)
 {
-    m_look = look;
-    RedrawThroughOwner();
+    const HWND hOwner = OwnerWindow(m_pOwner);
+    if (!hOwner || !IsShown())
+        return;
+    HDC hdc = GetWindowDC(hOwner);
+    DrawInLook(hdc, look);
+    ReleaseDC(hOwner, hdc);
 }
 
 void CaptionButtonWnd::Apply(const CaptionButtonActions& actions)

@@ -85,9 +85,12 @@ public:
     void OnHoverTick();
 
 protected:
+    // Drawn by the button's state.
     void DrawPart(HDC hdc) override;
 
 private:
+    void DrawInLook(HDC hdc, int look);
+    // Shows a look at once through the owner's window DC; the state keeps what a repaint shows.
     void DrawLook(int look);
     void Apply(const CaptionButtonActions& actions);
     void RunCommand();
@@ -99,5 +102,4 @@ private:
     UINT_PTR m_timer;
     HWND m_timerWindow;  // the window the hover timer runs on
     CaptionButtonState m_state;
-    int m_look;  // the look Draw shows
 };

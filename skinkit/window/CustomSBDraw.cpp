@@ -1,6 +1,10 @@
 // Painting a custom scroll bar: each part goes to the skin's drawer when it takes the bar, else
 // it is drawn the way the system draws its own bars.
 #include "window/CustomSBInteraction.h"
+
+#include "draw/SkinDraw.h"
+#include "draw/SkinMemDC.h"
+
 #include "window/CustomSBRecord.h"
 #include "window/SkinScrollBarDraw.h"
 
@@ -80,9 +84,8 @@ struct BarPainter
         const int h = rect.bottom - rect.top;
         if (w <= 0 || h <= 0)
             return;
-        HDC hdcGlyph = CreateCompatibleDC(hdc);
-        HBITMAP hGlyph = CreateCompatibleBitmap(hdc, w, h);
-        HGDIOBJ oldGlyph = SelectObject(hdcGlyph, hGlyph);
+        SkinMemDC glyph(hdc, w, h);
+        const HDC hdcGlyph = glyph.GetDC();
         RECT local{0, 0, w, h};
         DrawFrameControl(hdcGlyph, &local, DFC_SCROLL, kind | DFCS_FLAT);
 
@@ -95,15 +98,13 @@ struct BarPainter
         else
         {
             // The glyph's mask: its pixels in the button-text colour.
-            HDC hdcMask = CreateCompatibleDC(hdc);
             HBITMAP hMask = CreateBitmap(w, h, 1, 1, nullptr);
-            HGDIOBJ oldMask = SelectObject(hdcMask, hMask);
+            SkinMemDC mask(hMask);
+            const HDC hdcMask = mask.GetDC();
             SetBkColor(hdcGlyph, GetSysColor(COLOR_BTNTEXT));
             BitBlt(hdcMask, 0, 0, w, h, hdcGlyph, 0, 0, SRCCOPY);
 
-            HBRUSH hFill = CreateSolidBrush(GetSysColor(pressed ? COLOR_3DDKSHADOW : COLOR_BTNSHADOW));
-            FillRect(hdc, &rect, hFill);
-            DeleteObject(hFill);
+            FillSolidRect(hdc, rect, GetSysColor(pressed ? COLOR_3DDKSHADOW : COLOR_BTNSHADOW));
             // Glyph pixels (mask 1) take the button-face colour, the rest stays.
             const COLORREF oldText = SetTextColor(hdc, RGB(0, 0, 0));
             const COLORREF oldBack = SetBkColor(hdc, RGB(255, 255, 255));
@@ -116,13 +117,9 @@ struct BarPainter
             SetTextColor(hdc, oldText);
             SetBkColor(hdc, oldBack);
 
-            SelectObject(hdcMask, oldMask);
+            mask.Detach();  // the DC lets go of the mask before it is deleted
             DeleteObject(hMask);
-            DeleteDC(hdcMask);
         }
-        SelectObject(hdcGlyph, oldGlyph);
-        DeleteObject(hGlyph);
-        DeleteDC(hdcGlyph);
     }
 
     void Page(int part, const RECT& rect)
@@ -159,9 +156,7 @@ struct BarPainter
                           (pressedPart == kPartThumb || (bar.nStyle == 2 && hotPart == kPartThumb));
         if (dark)
         {
-            HBRUSH hShadow = CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW));
-            FillRect(hdc, &rect, hShadow);
-            DeleteObject(hShadow);
+            FillSolidRect(hdc, rect, GetSysColor(COLOR_BTNSHADOW));
             return;
         }
         RECT r = rect;
@@ -186,9 +181,8 @@ BOOL CustomSBNcDrawBar(HWND hWnd, HDC hdcWindow, const CustomSBWindowRecord& rec
     if (width <= 0 || height <= 0)
         return FALSE;
 
-    HDC hdc = CreateCompatibleDC(hdcWindow);
-    HBITMAP hBitmap = CreateCompatibleBitmap(hdcWindow, width, height);
-    HGDIOBJ oldBitmap = SelectObject(hdc, hBitmap);
+    SkinMemDC memory(hdcWindow, width, height);
+    const HDC hdc = memory.GetDC();
 
     const CustomSBInteraction& interaction = CustomSBGetInteraction();
     BarPainter p{hWnd, hdc, bar, nBar == SB_HORZ, width, height, false, {}, 0, 0, false,
@@ -260,9 +254,6 @@ BOOL CustomSBNcDrawBar(HWND hWnd, HDC hdcWindow, const CustomSBWindowRecord& rec
     SkinScrollBarCustomDraw(static_cast<UINT>(p.draw.hdr.idFrom), &p.draw);
 
     BitBlt(hdcWindow, barRect.left, barRect.top, width, height, hdc, 0, 0, SRCCOPY);
-    SelectObject(hdc, oldBitmap);
-    DeleteObject(hBitmap);
-    DeleteDC(hdc);
     return p.custom;
 }
 

@@ -7,13 +7,15 @@
 
 namespace
 {
+const UINT kThumbPart = 5;
+
 bool IsFrameEmpty(const SkinFrameImageProperty& image)
 {
     return image.name[0] == '\0' || IsRectEmpty(&image.source);
 }
 
-// The images of one state; any empty one is the normal state's.
-ScrollBarSkinObject::State ChooseState(const ScrollBarSkinObject& object, int nBar, UINT uState)
+// The images of one state for one part; any empty one is the normal state's.
+ScrollBarSkinObject::State ChooseState(const ScrollBarSkinObject& object, int nBar, UINT uState, UINT uItem)
 {
     const int first = nBar == SB_VERT ? ScrollBarSkinObject::HorizontalStates : 0;
     int offset = 0;  // NORMAL
@@ -29,9 +31,9 @@ ScrollBarSkinObject::State ChooseState(const ScrollBarSkinObject& object, int nB
         set.arrow1 = normal.arrow1;
     if (IsImagePropertyEmpty(set.arrow2))
         set.arrow2 = normal.arrow2;
-    if (IsFrameEmpty(set.thumb))
+    if (uItem == kThumbPart && IsFrameEmpty(set.thumb))
     {
-        // Track and thumb belong together: both come from the normal state.
+        // The thumb's own track and thumb belong together: both come from the normal state.
         set.thumb = normal.thumb;
         set.scrollBar = normal.scrollBar;
     }
@@ -71,7 +73,7 @@ LRESULT SkinScrollBarCustomDraw(UINT /*nControlId*/, CustomSBCustomDraw* pDraw)
     if (pDraw->nBar != SB_HORZ && pDraw->nBar != SB_VERT)
         return 0;
 
-    const ScrollBarSkinObject::State set = ChooseState(*object, pDraw->nBar, pDraw->uState);
+    const ScrollBarSkinObject::State set = ChooseState(*object, pDraw->nBar, pDraw->uState, pDraw->uItem);
     switch (pDraw->uItem)
     {
     case 0:
@@ -80,7 +82,7 @@ LRESULT SkinScrollBarCustomDraw(UINT /*nControlId*/, CustomSBCustomDraw* pDraw)
     case 1:
         DrawSkinImage(hdc, rect, set.arrow2, 0, 0);
         break;
-    case 5:
+    case kThumbPart:
     {
         DrawSkinFrame(hdc, rect, set.scrollBar, 0, 0);
         RECT thumb = rect;

@@ -204,52 +204,17 @@ void SkinTooltipWnd::ShowNow()
 
 void SkinTooltipWnd::OnNcCalcSize(RECT* pRect)
 {
-    const TooltipSkinObject& object = GetTooltipSkinObject();
-    RECT caption{};
-    GetCaptionRect(&caption);
-    pRect->left += Width(object.GetPartRect(3));
-    pRect->right -= Width(object.GetPartRect(5));
-    pRect->top += Height(caption) + Height(object.GetPartRect(0));
-    pRect->bottom -= Height(object.GetPartRect(6));
+    FrameNcCalcSize(GetTooltipSkinObject(), pRect);
 }
 
 void SkinTooltipWnd::OnNcPaint()
 {
     RECT window{};
     ::GetWindowRect(m_hWnd, &window);
-    const int width = Width(window);
-    const int height = Height(window);
-    LayoutFrame(width, height);
-    RECT* seen = reinterpret_cast<RECT*>(m_spare);
-    if (width == Width(*seen) && height == Height(*seen))
-    {
-        HDC hdcWindow = ::GetWindowDC(m_hWnd);
-        {
-            SkinMemDC memory(hdcWindow, width, height);
-            DrawFrame(memory.GetDC(), TRUE);
-            DrawCaptionParts(memory.GetDC());
-            RECT client{};
-            GetClientRect(m_hWnd, &client);
-            POINT origin{0, 0};
-            ClientToScreen(m_hWnd, &origin);
-            const int left = origin.x - window.left;
-            const int top = origin.y - window.top;
-            const int right = left + Width(client);
-            const int bottom = top + Height(client);
-            HDC src = memory.GetDC();
-            BitBlt(hdcWindow, 0, 0, width, top, src, 0, 0, SRCCOPY);                  // top
-            BitBlt(hdcWindow, 0, top, left, bottom - top, src, 0, top, SRCCOPY);      // left
-            BitBlt(hdcWindow, right, top, width - right, bottom - top, src, right, top,
-                   SRCCOPY);                                                           // right
-            BitBlt(hdcWindow, 0, bottom, width, height - bottom, src, 0, bottom, SRCCOPY);
-        }
-        ::ReleaseDC(m_hWnd, hdcWindow);
-        return;
-    }
-    *seen = window;
-    // The system owns the region it is given and deletes the previous one itself.
-    m_hRgn = UpdateRegion();
-    SetWindowRgn(m_hWnd, m_hRgn, TRUE);
+    LayoutFrame(Width(window), Height(window));
+    // A new size gets its region first; the region's own repaint draws the frame.
+    if (!RenewRegionOnResize(window))
+        PaintFrameStrips(window, true);
 }
 
 void SkinTooltipWnd::OnPaint()

@@ -6,8 +6,6 @@
 #include "data/types/AppSkinObjects.h"
 #include "data/types/FramedSkinObject.h"
 
-#include <cstring>
-
 namespace
 {
 const char kObjectProperty[] = "OBJECT";
@@ -18,9 +16,9 @@ SkinWnd::SkinWnd()
       m_frameRects{},
       m_hWnd(nullptr),
       m_pfnPrevious(nullptr),
-      m_spare{},
+      m_seenWindowRect{},
       m_bDestroying(FALSE),
-      m_popupInfo{},
+      m_popupInfo(),
       m_bUseTransparentColour(FALSE),
       m_transparentColour(RGB(255, 0, 255)),
       m_hRgn(nullptr)
@@ -66,7 +64,7 @@ SkinObject* SkinWnd::ApplySkin(SkinObject* pObject)
     if (pObject)
     {
         CreateCaptionParts(pObject);
-        std::memset(m_spare, 0, sizeof(m_spare));
+        SetRectEmpty(&m_seenWindowRect);
         if (m_hWnd)
             SkinChildren(m_hWnd, pObject);
         if (const auto* framed = dynamic_cast<const FramedSkinObject*>(pObject))

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "window/SkinPart.h"
+#include "window/SkinPopupInfo.h"
 
 #include <list>
 #include <map>
 
+class FramedSkinObject;
 struct SkinImageProperty;
 
 // Private messages of the base.
@@ -74,6 +76,17 @@ public:
     void UpdateCaptionButtons(DWORD dwStyle);
     // Adds every caption static's shape to the window's region.
     void AddCaptionRegions(HRGN hRegion);
+
+    // The non-client area of the toolkit's own framed windows. The client rectangle inside a
+    // proposed window rectangle: less the frame's side parts, its top part (and the caption
+    // rectangle) and its bottom part.
+    void FrameNcCalcSize(const FramedSkinObject& object, RECT* pRect);
+    // When the window's size is not the one last seen, remembers the rectangle and gives the
+    // window a new region; true when it did.
+    bool RenewRegionOnResize(const RECT& window);
+    // The frame (and the caption parts) composed off screen at the window's size; only the strips
+    // around the client are copied to the window.
+    void PaintFrameStrips(const RECT& window, bool withCaptionParts);
     const std::list<SkinPart*>& GetCaptionParts() const { return m_captionParts; }
 
     HWND GetSafeHwnd() const { return m_hWnd; }
@@ -83,6 +96,11 @@ public:
     BOOL IsDestroying() const { return m_bDestroying; }
     COLORREF GetTransparentColour() const { return m_transparentColour; }
     BOOL UsesTransparentColour() const { return m_bUseTransparentColour; }
+    // The popup menu's command images.
+    void SetPopupInfo(const SkinPopupInfo& info) { m_popupInfo = info; }
+    const SkinPopupInfo& GetPopupInfo() const { return m_popupInfo; }
+    // The window rectangle the non-client paint last saw; empty after every skin change.
+    const RECT& GetSeenWindowRect() const { return m_seenWindowRect; }
 
     // Thin wrappers on the window handle.
     HDC GetWindowDC() const { return ::GetWindowDC(m_hWnd); }
@@ -118,9 +136,9 @@ protected:
     WNDPROC m_pfnPrevious;
     std::list<SkinPart*> m_captionParts;   // owned
     std::map<HWND, SkinWnd*> m_childMap;   // handlers owned by the manager
-    DWORD m_spare[4];                      // for the tooltip and the popup menu
+    RECT m_seenWindowRect;                 // for the tooltip and the popup menu
     BOOL m_bDestroying;
-    DWORD m_popupInfo[5];
+    SkinPopupInfo m_popupInfo;
     BOOL m_bUseTransparentColour;
     COLORREF m_transparentColour;
     // The region last given to the window: the system owns it from then on, so it is never
@@ -138,9 +156,9 @@ LRESULT CALLBACK SkinWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
 int GetControlKind(HWND hWnd);
 // The child of the parent object with this type and control id, or none.
 SkinObject* FindControlObjectById(SkinObject* pParentObject, int nControlId, int nType);
-// The first of the records that has an image, else the second.
-const SkinImageProperty& ChooseImage(const SkinImageProperty& first,
-                                     const SkinImageProperty& second);
+// The first of the three records that has an image; the second when none has.
+const SkinImageProperty& ChooseImage(const SkinImageProperty& first, const SkinImageProperty& second,
+                                     const SkinImageProperty& third);
 
 // Makes the control handler of a skin type for the skinned window `pParent` that owns the control.
 using SkinHandlerMaker = SkinWnd* (*)(int nType, SkinWnd* pParent);

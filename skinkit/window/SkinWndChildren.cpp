@@ -50,8 +50,10 @@ SkinObject* FindControlObjectById(SkinObject* pParentObject, int nControlId, int
         return nullptr;
     for (const auto& child : pParentObject->Children())
     {
+        // An object without a CONTROLID (a frame's own Tooltip) answers as control id 0.
         const auto* control = dynamic_cast<const ControlSkinObject*>(child.second.get());
-        if (control && control->GetType() == nType && control->m_controlId == nControlId)
+        const int id = control ? control->m_controlId : 0;
+        if (child.second->GetType() == nType && id == nControlId)
             return child.second.get();
     }
     return nullptr;

@@ -26,10 +26,13 @@ const FramedSkinObject* Framed(const SkinObject* object)
 }
 } // namespace
 
-const SkinImageProperty& ChooseImage(const SkinImageProperty& first,
-                                     const SkinImageProperty& second)
+const SkinImageProperty& ChooseImage(const SkinImageProperty& first, const SkinImageProperty& second,
+                                     const SkinImageProperty& third)
 {
-    return IsImagePropertyEmpty(first) ? second : first;
+    for (const SkinImageProperty* record : {&first, &second, &third})
+        if (!IsImagePropertyEmpty(*record))
+            return *record;
+    return second;
 }
 
 void SkinWnd::LayoutFrame(int width, int height)
@@ -84,7 +87,8 @@ void SkinWnd::DrawFramePart(HDC hdc, int part, BOOL bActive)
         DrawSkinImage(hdc, m_frameRects[part], framed->m_frameImages[part], framed->m_activeFill, 1);
     else
         DrawSkinImage(hdc, m_frameRects[part],
-                      ChooseImage(framed->m_frameImages[9 + part], framed->m_frameImages[part]),
+                      ChooseImage(framed->m_frameImages[9 + part], framed->m_frameImages[part],
+                                  framed->m_frameImages[part]),
                       framed->m_inactiveFill, 1);
 }
 

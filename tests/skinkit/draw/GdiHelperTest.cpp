@@ -234,8 +234,8 @@ TEST(GdiHelper, ColourEffectsPerPixel)
     DeleteObject(hDib);
     DeleteObject(hBitmap);
 
-    // Mask and fill colours are COLORREFs (red in the low byte), pixels have blue there: a red
-    // mask makes the red pixel transparent, not the blue one, and a red fill is red.
+    // The mask colour is a COLORREF (red in the low byte), pixels have blue there: a red mask
+    // makes the red pixel transparent, not the blue one. The fill colour is stored as it is.
     HBITMAP hRedBlue = MakeBitmap(2, 1, [&](int x, int) { return x == 0 ? kRed : kBlue; });
     hDib = GdiHelper::ApplyColorEffects(hRedBlue, 2, 1, GdiHelper::FlagFill, true, kRed, kGreen);
     const std::vector<uint32_t> masked = DibValues(hDib);
@@ -244,7 +244,7 @@ TEST(GdiHelper, ColourEffectsPerPixel)
     EXPECT_EQ(0x00FF00u, masked[1] & 0xFFFFFF) << "the blue pixel is filled green";
     DeleteObject(hDib);
     hDib = GdiHelper::ApplyColorEffects(hRedBlue, 2, 1, GdiHelper::FlagFill, false, 0, kRed);
-    EXPECT_EQ(0xFF0000u, DibValues(hDib).at(1) & 0xFFFFFF) << "a red fill is red: 0xFF0000 as a pixel";
+    EXPECT_EQ(0x0000FFu, DibValues(hDib).at(1) & 0xFFFFFF) << "the fill value 0x0000FF is stored as it is";
     DeleteObject(hDib);
     DeleteObject(hRedBlue);
 }
@@ -331,6 +331,23 @@ TEST(GdiHelper, BitmapWithMaskAndShadow)
     const RECT all = {0, 0, 50, 50};
     EXPECT_FALSE(canvas.AnyOtherThan(all, kWhite));
     DeleteObject(hClear);
+}
+
+// A shadow darkens by the low byte of its colour value (the red one of a COLORREF), scaled by
+// 1/255: a non-grey shadow colour shows which byte it is.
+TEST(GdiHelper, ShadowColourDarkensByItsLowByte)
+{
+    const COLORREF shadow = RGB(200, 100, 50);
+    HBITMAP hBitmap = MakeBitmap(10, 10, [](int, int) { return kRed; });
+    for (int style : {int(GdiHelper::HardShadow), int(GdiHelper::BlurredShadow)}) {
+        DibCanvas canvas(40, 40);
+        GdiHelper::DrawBitmapEx(canvas.Dc(), 5, 5, 10, 10, hBitmap, true, RGB(255, 0, 255), style, true, 10,
+                                10, 1, 1, shadow);
+        const int v = int(255 * (200 * 0.00392156862745098));
+        EXPECT_EQ(RGB(v, v, v), canvas.At(20, 20)) << "style " << style << ": darkened to 200 / 255, not 50 / 255";
+        EXPECT_EQ(kRed, canvas.At(7, 7)) << "style " << style;
+    }
+    DeleteObject(hBitmap);
 }
 
 TEST(GdiHelper, IconMaskIsBlackAndWhiteWhateverTheDestinationColours)

@@ -64,11 +64,24 @@ TEST(SkinImageDraw, RefusedCalls)
     EXPECT_EQ(0, image.Draw(nullptr, 0, 0));
     EXPECT_EQ(0, image.Draw(canvas.Dc(), 0, 0, 0, 2));
     EXPECT_EQ(0, image.Stretch(canvas.Dc(), 0, 0, 2, 0));
-    image.Info().enabled = 0;
-    EXPECT_EQ(0, image.Draw(canvas.Dc(), 0, 0));
     SkinImage empty;
     EXPECT_EQ(0, empty.Draw(canvas.Dc(), 0, 0));
     EXPECT_EQ(BG, canvas.At(0, 0));
+}
+
+// A disabled image draws nothing, whichever way it is drawn.
+TEST(SkinImageDraw, DisabledImageDrawsNothing)
+{
+    SkinImage image;
+    MakeQuad(image);
+    image.Info().enabled = 0;
+    DibCanvas canvas(4, 4, BG);
+    const RECT all = {0, 0, 4, 4};
+    EXPECT_EQ(0, image.Draw(canvas.Dc(), 0, 0));
+    EXPECT_EQ(0, image.DrawTransparent(canvas.Dc(), all));
+    EXPECT_EQ(0, image.Stretch(canvas.Dc(), 0, 0, 4, 4));
+    image.Tile(canvas.Dc(), &all);
+    EXPECT_FALSE(canvas.AnyOtherThan(all, BG));
 }
 
 TEST(SkinImageDraw, AlphaPlaneBlendsWithTheDestination)

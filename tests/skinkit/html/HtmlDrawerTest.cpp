@@ -107,6 +107,56 @@ TEST_F(HtmlDrawerInline, TextTransformFromTheSheet)
     EXPECT_SIZE(Line({Extent(canvas.Dc(), "Abc Def")}), Measure("aBC dEF"), "capitalize");
 }
 
+// "em" and "ex" in the body rule measure against the drawer's 12-pixel base font, whatever font
+// the caller's DC holds.
+TEST_F(HtmlDrawerInline, BodyRuleEmAndExMeasureAgainstTheBaseFont)
+{
+    const HDC dc = canvas.Dc();
+    FontSpec base;
+    base.height = 12;
+    const int em = skintest::Metrics(dc, base).tmHeight;
+    const int ex = Extent(dc, "x", base).cy;
+    FontSpec large;
+    large.height = 40;
+    HFONT hLarge = CreateFontA(large.height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Verdana");
+    const HGDIOBJ hOld = SelectObject(dc, hLarge);
+    const struct
+    {
+        const char* size;
+        int height;
+    } cases[] = {{"2em", 2 * em}, {"3ex", 3 * ex}};
+    for (const auto& c : cases) {
+        drawer.SetStyleSheet((std::string("body {font-family:verdana; font-size:") + c.size + "}").c_str());
+        FontSpec expected;
+        expected.height = c.height;
+        EXPECT_SIZE(Line({Extent(dc, "Hello", expected)}), Measure("Hello"), c.size);
+    }
+    SelectObject(dc, hOld);
+    DeleteObject(hLarge);
+}
+
+// Ordinary large sizes are made as asked; only sizes far beyond any screen are made at the cap,
+// and are measured and drawn without delay.
+TEST_F(HtmlDrawerInline, FontSizesAreCappedOnlyFarBeyondTheScreen)
+{
+    const HDC dc = canvas.Dc();
+    const struct
+    {
+        int asked;
+        int made;
+    } cases[] = {{300, 300}, {1000, 1000}, {HtmlDrawer::kMaxFontHeight, HtmlDrawer::kMaxFontHeight},
+                 {2000000, HtmlDrawer::kMaxFontHeight}};
+    for (const auto& c : cases) {
+        drawer.SetStyleSheet(("body {font-family:verdana; font-size:" + std::to_string(c.asked) + "px}").c_str());
+        FontSpec made;
+        made.height = c.made;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_SIZE(Line({Extent(dc, "Wy", made)}), Measure("Wy"), c.asked << " pixels");
+        drawer.Draw(dc, "Wy", 0, 0, 400, 200);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.asked << " pixels";
+    }
+}
+
 TEST_F(HtmlDrawerInline, LinesAndTabs)
 {
     const HDC dc = canvas.Dc();

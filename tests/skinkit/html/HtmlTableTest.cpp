@@ -190,10 +190,43 @@ TEST_F(HtmlTable, OversizedSpansStopAtTheGridsEdges)
     const std::vector<int> widths = Widths();
     ASSERT_EQ(size_t(HtmlDrawer::kMaxGridColumns), widths.size());
     EXPECT_EQ(Outer("a"), widths.back()) << "the last spanned column takes the remainder";
-    // Spans of 0 count as 1.
-    Measure("<table><tr><td colspan=0>a</td><td rowspan=0>b</td></tr></table>");
-    EXPECT_EQ(std::vector<int>({Outer("a"), Outer("b")}), Widths());
-    EXPECT_EQ(std::vector<int>({row}), Heights());
+}
+
+// A column span of 0 adds no column: the next cell takes its position. A cell spans only the
+// columns and rows it names, so with a row span of 0 it raises no row's height.
+TEST_F(HtmlTable, SpansOfZero)
+{
+    const int row = LineHeight() + 4;
+    const struct
+    {
+        const char* text;
+        std::vector<int> widths;
+        std::vector<int> heights;
+    } cases[] = {
+        {"<table><tr><td colspan=0>a much wider cell</td><td>b</td></tr></table>", {Outer("b")}, {row}},
+        {"<table><tr><td colspan=0>x</td></tr><tr><td>a</td><td>b</td></tr></table>", {Outer("a"), Outer("b")},
+         {row, row}},
+        {"<table><tr><td rowspan=0>a</td><td>b</td></tr></table>", {Outer("a"), Outer("b")}, {row}},
+        {"<table><tr><td colspan=0>a</td><td rowspan=0>b</td></tr></table>", {Outer("b")}, {0}},
+        {"<table><tr><td>a</td><td colspan=0>b</td></tr></table>", {Outer("a")}, {row}},
+        {"<table><tr><td colspan=0 rowspan=2>a</td><td>b</td></tr><tr><td>c</td></tr></table>",
+         {Outer("b"), Outer("c")}, {row, row}},
+        {"<table><tr><td colspan=-200%>a</td><td>b</td></tr></table>", {Outer("b")}, {row}},
+    };
+    for (const auto& c : cases) {
+        Measure(c.text);
+        EXPECT_EQ(c.widths, Widths()) << c.text;
+        EXPECT_EQ(c.heights, Heights()) << c.text;
+        // Drawn after its measure and after another text's: no index leaves the grid.
+        drawer.Draw(canvas.Dc(), c.text, 0, 0, 400, 300);
+        Measure(cases[0].text);
+        drawer.Draw(canvas.Dc(), c.text, 0, 0, 400, 300);
+    }
+    canvas.Fill(kWhite);
+    Measure(cases[0].text);
+    drawer.Draw(canvas.Dc(), cases[0].text, 0, 0, 400, 300);
+    const RECT firstColumn = {0, 0, Outer("b"), row};
+    EXPECT_TRUE(canvas.AnyOtherThan(firstColumn, kWhite)) << "the cells are drawn in the one column";
 }
 
 TEST_F(HtmlTable, CellsOutsideTheGridAreLeftOut)

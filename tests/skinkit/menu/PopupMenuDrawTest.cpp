@@ -56,12 +56,12 @@ protected:
         std::unique_ptr<DibCanvas> canvas(new DibCanvas(kWidth, kHeight, kPaper));
         SkinMenuItem& item = *menu.GetItem(index);
         item.m_hot = hot ? 1 : 0;
-        DrawPopupMenuItem(canvas->Dc(), item, {0, 0, kWidth, kHeight}, object, images);
+        DrawPopupMenuItem(canvas->Dc(), item, {0, 0, kWidth, kHeight}, object, images, RGB(255, 0, 255));
         return canvas;
     }
     LoadedSkin skin;
     PopupMenuSkinObject object;
-    SkinMenuImages images;
+    SkinPopupInfo images;
     HMENU hMenu = nullptr;
     SkinMenu menu;
     // The text rectangle: a square of the item's height stays free at each end.

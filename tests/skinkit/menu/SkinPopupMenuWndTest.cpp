@@ -5,8 +5,13 @@
 
 #include "menu/SkinMenuLoop.h"
 
+#include "data/types/AppSkinObjects.h"
+
+#include "harness/DibCanvas.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
+#include "harness/TestChecks.h"
+#include "harness/TestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -356,3 +361,108 @@ TEST_F(PopupMenus, APopupThatCannotBeCreatedEndsTheMenuAtOnce)
     KillTimer(nullptr, guard);
     RegisterPopupClass();
 }
+
+namespace {
+
+const COLORREF kKey = RGB(0, 128, 0);     // the skin's transparent colour
+const COLORREF kInk = RGB(200, 40, 160);  // what the item images show besides it
+const COLORREF kPaper = RGB(250, 250, 240);
+
+// A popup window of the menu, not shown, in a skin whose Application object names kKey as its
+// transparent colour: "KEY" is a 4 x 4 image, its left half kKey, its right half kInk.
+class SkinnedPopup : public PopupMenus
+{
+protected:
+    void SetUp() override
+    {
+        std::unique_ptr<SkinObject> application(new ApplicationSkinObject);
+        this->application = static_cast<ApplicationSkinObject*>(application.get());
+        this->application->m_color3 = kKey;
+        this->application->m_useTransparentColor = 1;
+        ASSERT_TRUE(skin.Store().AddObject(application));
+        skin.AddImage("KEY", 4, 4, {kKey, kKey, kInk, kInk, kKey, kKey, kInk, kInk,
+                                    kKey, kKey, kInk, kInk, kKey, kKey, kInk, kInk});
+        object.m_itemMargins = {2, 1, 2, 1};
+        skintest::NameImage(object.m_itemSeparatorImage, "KEY", 4, 4);
+        skintest::NameImage(object.m_itemActiveImage, "KEY", 4, 4);
+        skintest::NameImage(object.m_itemCheckImage, "KEY", 4, 4);
+        skintest::NameImage(object.m_itemSubmenu, "KEY", 4, 4);
+        popup.reset(new SkinPopupMenuWnd(host.Handle(), nullptr, SkinPopupMenuWnd::ReturnCommandMenu));
+        ASSERT_TRUE(popup->Create());
+        popup->ApplySkin(&object);
+    }
+    void TearDown() override
+    {
+        popup->Close();
+        popup.reset();
+    }
+
+    skintest::LoadedSkin skin;
+    ApplicationSkinObject* application = nullptr;
+    PopupMenuSkinObject object;
+    std::unique_ptr<SkinPopupMenuWnd> popup;
+};
+
+// The check image, the hot item's background, the separator and the submenu arrow all leave out
+// the transparent colour the popup's skinned-window base took from the skin; the command images
+// are those the base's popup record names.
+TEST_F(SkinnedPopup, ItemsLeaveOutTheSkinsTransparentColourAndShowThePopupRecordsImages)
+{
+    const COLORREF imageColour = RGB(10, 90, 200);
+    HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR32, 1, 0);
+    std::vector<COLORREF> pixels(256, imageColour);
+    HBITMAP bitmap = skintest::MakeBitmap32(16, 16, pixels.data());
+    ImageList_Add(list, bitmap, nullptr);
+    DeleteObject(bitmap);
+    SkinPopupInfo info;
+    info.imageOfCommand[102] = 0;
+    info.normal = list;
+    popup->SetPopupInfo(info);
+
+    CheckMenuItem(hMenu, 101, MF_BYCOMMAND | MF_CHECKED);
+    popup->SetMenu(hMenu);
+    const SIZE size = popup->Measure();
+    SetWindowPos(popup->GetSafeHwnd(), nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageA(popup->GetSafeHwnd(), WM_MOUSEMOVE, 0, Point(ItemCentre(*popup, 0)));  // item 0 is hot
+    ASSERT_EQ(0, popup->GetHotItem());
+
+    RECT client{};
+    GetClientRect(popup->GetSafeHwnd(), &client);
+    skintest::DibCanvas canvas(client.right, client.bottom, kPaper);
+    popup->Draw(canvas.Dc());
+
+    const struct
+    {
+        int index;
+        const char* what;
+    } items[] = {{0, "checked and hot"}, {1, "separator"}, {3, "submenu"}};
+    for (const auto& item : items)
+    {
+        RECT rect = GetPopupItemRect(client, popup->GetScroll(), popup->GetItemHeight(), 0, item.index);
+        EXPECT_GT(skintest::CountColour(canvas, kInk, rect), 0) << item.what << ": its image is drawn";
+        EXPECT_EQ(0, skintest::CountColour(canvas, kKey, rect)) << item.what << ": the transparent colour is left out";
+    }
+    const RECT two = GetPopupItemRect(client, popup->GetScroll(), popup->GetItemHeight(), 0, 2);
+    EXPECT_EQ(imageColour, canvas.At(two.left + 5, two.top + 5)) << "the command's image from the popup record";
+    ImageList_Destroy(list);
+}
+
+// A skin change forgets the window rectangle the non-client paint saw: the next paint makes the
+// region anew even at the same size (here the new skin wants none).
+TEST_F(SkinnedPopup, ASkinChangeRenewsTheRegionAtTheSameSize)
+{
+    const HWND hWnd = popup->GetSafeHwnd();
+    SendMessageA(hWnd, WM_NCPAINT, 1, 0);
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_NE(ERROR, GetWindowRgn(hWnd, region)) << "the skin's transparent colour shapes the window";
+    EXPECT_FALSE(IsRectEmpty(&popup->GetSeenWindowRect()));
+
+    application->m_useTransparentColor = 0;
+    popup->ApplySkin(&object);
+    EXPECT_TRUE(IsRectEmpty(&popup->GetSeenWindowRect())) << "forgotten at the skin change";
+    SendMessageA(hWnd, WM_NCPAINT, 1, 0);
+    EXPECT_EQ(ERROR, GetWindowRgn(hWnd, region)) << "the new skin's window has no region";
+    DeleteObject(region);
+}
+
+} // namespace

@@ -12,6 +12,7 @@
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
 #include "harness/TestChecks.h"
+#include "harness/TestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,55 @@ TEST_F(CaptionParts, AToggleButtonPostsItsCommandAndSwitchesItsLook)
     const auto commands = host.Of(WM_COMMAND);
     ASSERT_EQ(2u, commands.size());
     EXPECT_EQ(4321u, commands[0].wParam);
+}
+
+// A repaint draws a button by its state, whatever look a mouse event showed last: a maximise
+// click ends in the normal state, and a toggle button switched on and then hovered repaints
+// pressed.
+TEST_F(CaptionParts, ARepaintDrawsAButtonByItsState)
+{
+    skintest::LoadedSkin skin;
+    const COLORREF normal = RGB(0, 0, 200), hover = RGB(0, 200, 0), pressed = RGB(200, 0, 0);
+    skin.AddImage("NORMAL", 4, 4, std::vector<COLORREF>(16, normal));
+    skin.AddImage("HOVER", 4, 4, std::vector<COLORREF>(16, hover));
+    skin.AddImage("PRESSED", 4, 4, std::vector<COLORREF>(16, pressed));
+    for (CaptionButtonSkinObject* button : {maximise, toggle})
+    {
+        skintest::NameImage(button->m_image, "NORMAL", 4, 4);
+        skintest::NameImage(button->m_hoverImage, "HOVER", 4, 4);
+        skintest::NameImage(button->m_pressedImage, "PRESSED", 4, 4);
+    }
+    LayoutAll();
+    const auto repainted = [&](const SkinObject* object) {
+        skintest::DibCanvas canvas(400, 40, RGB(250, 250, 250));
+        CaptionPartWnd* part = Part(object);
+        part->Draw(canvas.Dc());
+        return canvas.At(part->GetRect().left + 1, part->GetRect().top + 1);
+    };
+
+    Click(maximise);
+    EXPECT_EQ(CaptionLookNormal, static_cast<CaptionButtonWnd*>(Part(maximise))->GetState().State());
+    EXPECT_EQ(normal, repainted(maximise)) << "after a maximise click";
+
+    Click(toggle);
+    const RECT r = Part(toggle)->GetRect();
+    Part(toggle)->OnMouseMove(r.left + 5, r.top + 5);  // shows the hover look, keeps the state
+    EXPECT_EQ(CaptionLookPressed, static_cast<CaptionButtonWnd*>(Part(toggle))->GetState().State());
+    EXPECT_EQ(pressed, repainted(toggle)) << "a toggle button switched on";
+}
+
+// A caption part's tooltip is styled by the frame's own Tooltip child (which has no control id
+// of its own, so answers as id 0) before the skin's Tooltip object.
+TEST_F(CaptionParts, TheFramesOwnTooltipComesBeforeTheSkins)
+{
+    skintest::LoadedSkin skin;
+    std::unique_ptr<SkinObject> skinTip(new TooltipSkinObject);
+    skinTip->SetName("SkinTip");
+    SkinObject* skinsOwn = skinTip.get();
+    ASSERT_TRUE(skin.Store().AddObject(skinTip));
+    EXPECT_EQ(skinsOwn, Part(close)->GetTooltipObject()) << "the frame has none: the skin's";
+    TooltipSkinObject* framesOwn = AddPart<TooltipSkinObject>(frame, "tip", {0, 0, 10, 10});
+    EXPECT_EQ(framesOwn, Part(close)->GetTooltipObject());
 }
 
 // The hover timer runs on the frame's window with the button as its id: once the frame is

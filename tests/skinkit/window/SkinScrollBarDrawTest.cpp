@@ -152,6 +152,30 @@ TEST_F(SkinnedScrollBar, HotThumbWithoutItsImageUsesTheNormalTrackAndThumb)
     EXPECT_EQ(kBlue, canvas.At(18, 20));
 }
 
+// Only the thumb trades its state's track for the normal one when the state has no thumb: a track
+// area is drawn with its own state's track, the normal one only where that is empty.
+TEST_F(SkinnedScrollBar, TrackAreasUseTheirStatesOwnTrack)
+{
+    const struct
+    {
+        UINT item;
+        UINT state;
+        COLORREF expected;
+        const char* what;
+    } cases[] = {
+        {2, kCustomSBStateHot, kCyan, "hot track without a hot thumb: its own track"},
+        {3, kCustomSBStateHot, kCyan, "the other track area likewise"},
+        {2, kCustomSBStatePressed, kBlue, "pressed state without a track: the normal track"},
+        {2, kCustomSBStateNormal, kBlue, "the normal track"},
+    };
+    for (const auto& c : cases)
+    {
+        canvas.Fill(kWhite);
+        EXPECT_EQ(4, Call(kCustomSBItemPrePaint, c.item, c.state, SB_VERT)) << c.what;
+        EXPECT_EQ(c.expected, canvas.At(1, 20)) << c.what;
+    }
+}
+
 TEST_F(SkinnedScrollBar, SizeBoxWithoutGripperIsButtonFace)
 {
     EXPECT_EQ(4, Call(kCustomSBItemPrePaint, 32, kCustomSBStateNormal, kCustomSBCornerBar));

@@ -55,6 +55,22 @@ TEST(SkinWndFrame, NinePartsDrawnFromTheFramedObject)
     EXPECT_EQ(RGB(1, 2, 3), canvas.At(20, 15)) << "the client: no image part was cut";
 }
 
+TEST(SkinWndFrame, ChooseImageTakesTheFirstOfThreeRecordsWithAnImage)
+{
+    SkinImageProperty none{}, a{}, b{}, c{};
+    for (SkinImageProperty* image : {&a, &b, &c})
+        image->source = RECT{0, 0, 2, 2};
+    std::strcpy(a.name, "A");
+    std::strcpy(b.name, "B");
+    std::strcpy(c.name, "C");
+    SkinImageProperty noArea = a;
+    SetRectEmpty(&noArea.source);
+    EXPECT_EQ(&a, &ChooseImage(a, b, c));
+    EXPECT_EQ(&b, &ChooseImage(none, b, c));
+    EXPECT_EQ(&c, &ChooseImage(none, noArea, c)) << "a name without an area is no image";
+    EXPECT_EQ(&noArea, &ChooseImage(none, noArea, none)) << "none has an image: the second";
+}
+
 TEST(SkinWndFrame, RegionOnlyWithTheTransparentColour)
 {
     skintest::LoadedSkin skin;
