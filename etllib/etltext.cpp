@@ -94,8 +94,8 @@ LPCSTR textPrev(LPCSTR szHead, LPCSTR szThis)
     // szThis starts a character (or ends the text), as the steps of a walk do: a lead byte in
     // front of it that could have paired with it didn't start a character, so it is the trail
     // of the pair led by the byte before. This keeps a walk back over a long run of lead bytes
-    // linear. A position inside a pair is no such start: there this answers 2 back, where the
-    // pair's own lead would be 1 back.
+    // linear without remembering anything between calls. The one cost: a position inside a
+    // pair, which starts no character, may be answered 2 back instead of with the pair's lead.
     if (is_lead_byte(*pLast) && can_trail(*szThis)) return pLast - 1;
     // Otherwise the run of lead bytes in front of pLast decides. The byte before the run ends a
     // character and the run pairs off from its start, so an odd run makes its last byte the lead
