@@ -35,6 +35,9 @@ public:
 
     // An R1 (0) or R2 (1) template into one R7 file named strDestName in the destination.
     bool ConvertTemplate(const std::string& strDestName, int nGeneration);
+    // The work of ConvertTemplate up to the writing: asks about the output and makes its R7 text.
+    // False when the output is to stay as it is or the template can't be converted.
+    bool ConvertTemplateText(const std::string& strDestName, int nGeneration, std::string& text);
     // The R7 key of an old parameter; empty when the table has none.
     std::string ReverseLookup(const std::string& path, const std::string& section, const std::string& key);
 
@@ -46,6 +49,9 @@ public:
 
     // Replaces the file by its AES-128 encrypted form under the engine's key.
     bool EncryptFile(const std::string& path);
+    // The bytes of an output's text: as a text-mode write stores it, encrypted in memory when the
+    // job has a key, so that every output is written once and never in plain form.
+    std::string OutputBytes(const std::string& text) const;
 
     // Asks before an existing output is replaced: 0 no such file, 1 Yes, -1 No, 2 Yes to all,
     // -2 No to all, 4 the prompt was closed.

@@ -149,6 +149,13 @@ std::string AutoP::ReverseLookup(const std::string& path, const std::string& sec
 
 bool AutoP::ConvertTemplate(const std::string& strDestName, int nGeneration)
 {
+    std::string text;
+    return ConvertTemplateText(strDestName, nGeneration, text) &&
+           PlaceOutput(strDestPath + strDestName, OutputBytes(text), nOverwriteAnswer);
+}
+
+bool AutoP::ConvertTemplateText(const std::string& strDestName, int nGeneration, std::string& text)
+{
     CDravoltDlg* dlg = CDravoltDlg::GetInstance();
     const std::string output = strDestPath + strDestName;
     nOverwriteAnswer = AskOverwrite(output);
@@ -158,7 +165,8 @@ bool AutoP::ConvertTemplate(const std::string& strDestName, int nGeneration)
     }
     if (nOverwriteAnswer == -1 || nOverwriteAnswer == -2) return false;
 
-    // The R7 file is made in memory and written once: the output has its old bytes or the new ones.
+    // The R7 text is made in memory, for the output to be written once: it keeps its old bytes
+    // or takes the new ones.
     R7Writer writer;
     writer.WriteHeader();
 
@@ -211,7 +219,6 @@ bool AutoP::ConvertTemplate(const std::string& strDestName, int nGeneration)
         return false;
     }
 
-    const std::string bytes = FileBytesFromText(writer.Text());
-    const std::string written = strAesKey.empty() ? bytes : EncryptBytes(bytes, strAesKey);
-    return nOverwriteAnswer == 0 ? WriteNewFile(output, written) : ReplaceFileBytes(output, written);
+    text = writer.Text();
+    return true;
 }

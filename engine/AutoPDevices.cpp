@@ -74,14 +74,6 @@ bool make_text(const std::string& templatePath, const RowValues* row, std::strin
     return headerSeen;
 }
 
-// The file's bytes: the text as a text-mode write stores it, encrypted in memory when the job
-// has a key, so that each file is written once and never in plain form.
-std::string output_bytes(const AutoP& engine, const std::string& text)
-{
-    const std::string bytes = FileBytesFromText(text);
-    return engine.strAesKey.empty() ? bytes : EncryptBytes(bytes, engine.strAesKey);
-}
-
 // The template error is shown once per job: the status "JUMP" says it has been.
 void report_template_error()
 {
@@ -113,15 +105,6 @@ int overwrite_answer(AutoP& engine, const std::string& output)
     if (stored == 2 || stored == -2) return file_exists(output) ? stored : 0;
     engine.nOverwriteAnswer = engine.AskOverwrite(output);
     return engine.nOverwriteAnswer;
-}
-
-// Writes the file as the answer says: a new output is created, an existing one replaced in one
-// move (keeping its old bytes when that fails); "No", "No to all" and a closed prompt leave it.
-bool place_output(const std::string& output, const std::string& bytes, int answer)
-{
-    if (answer == 1 || answer == 2) return ReplaceFileBytes(output, bytes);
-    if (answer == 0) return WriteNewFile(output, bytes);
-    return true;
 }
 
 // Whether the system takes the path of an output and of its work file whole: a longer one would
@@ -157,13 +140,13 @@ bool AutoP::GenerateMacCfg(const std::string& strMac)
     }
     // Most outputs are new: creating without replacing tells that at the cost of a single look-up
     // in a destination that may hold thousands of files. Only an existing output is asked about.
-    const std::string bytes = output_bytes(*this, text);
-    if (WriteNewFile(output, bytes)) {
+    const std::string bytes = OutputBytes(text);
+    if (PlaceOutput(output, bytes, 0)) {
         if (nOverwriteAnswer != 2 && nOverwriteAnswer != -2) nOverwriteAnswer = 0;
         return true;
     }
     if (!is_exists_error(GetLastError())) return false;
-    return place_output(output, bytes, overwrite_answer(*this, output));
+    return PlaceOutput(output, bytes, overwrite_answer(*this, output));
 }
 
 bool AutoP::GenerateFromImport()
@@ -241,5 +224,5 @@ bool AutoP::GenerateImportCfg(const std::string& name, const std::string& prefix
     }
     // A closed prompt: this output stays, and the next file stops the job.
     if (answer == 4) return true;
-    return place_output(output, output_bytes(*this, text), answer);
+    return PlaceOutput(output, OutputBytes(text), answer);
 }

@@ -31,21 +31,19 @@ void rewrite_destination(std::string& dest)
     }
 }
 
-// Appends the banner and the whole old template, both as a text-mode stream would write them, to
-// the converted file, and encrypts the whole under the key when there is one. The template is
-// opened for update, as the append always did, so a read-only template fails the job.
-bool append_hybrid(const std::string& templatePath, const std::string& output, const char* label,
-                   const std::string& key)
+// Appends the banner and the whole old template, as a text-mode stream would write them, to the
+// converted text. The template is opened for update, as the append always did, so a read-only
+// template fails the job.
+bool append_hybrid(const std::string& templatePath, const char* label, std::string& text)
 {
-    std::string templateBytes;
     FILE* in = std::fopen(templatePath.c_str(), "rb+");
     if (!in) return false;
     std::fclose(in);
-    std::string hybrid;
-    if (!ReadFileBytes(templatePath, templateBytes) || !ReadFileBytes(output, hybrid)) return false;
-    hybrid += FileBytesFromText(std::string("\n;;===========================") + label +
-                                "============================\n" + TextFromFileBytes(templateBytes));
-    return ReplaceFileBytes(output, key.empty() ? hybrid : EncryptBytes(hybrid, key));
+    std::string templateBytes;
+    if (!ReadFileBytes(templatePath, templateBytes)) return false;
+    text += std::string("\n;;===========================") + label + "============================\n";
+    text += TextFromFileBytes(templateBytes);
+    return true;
 }
 
 std::string six_hex_digits(int value)
@@ -77,17 +75,13 @@ bool AutoP::Convert(int nMode, std::string strDestName, bool bFileImportMode)
         break;
     case 2:
     case 3: {
-        // The hybrid file is encrypted as a whole, after the old template has been appended.
-        const std::string key = strAesKey;
-        strAesKey.clear();
-        result = ConvertTemplate(strDestName, nMode - 2);
-        strAesKey = key;
-        const std::string output = strDestPath + strDestName;
-        if (result && !append_hybrid(strTemplatePath, output, nMode == 2 ? "R1" : "R2", strAesKey)) {
-            // The converted file stays also when the append fails: with a key, never in plain form.
-            if (!strAesKey.empty()) EncryptFile(output);
-            result = false;
-        }
+        // The whole hybrid (converted text, banner, old template) is made in memory, encrypted as a
+        // whole when there is a key, and written once: where the append fails, or the hybrid
+        // doesn't fit, the output keeps its old bytes rather than holding the converted text alone.
+        std::string text;
+        result = ConvertTemplateText(strDestName, nMode - 2, text) &&
+                 append_hybrid(strTemplatePath, nMode == 2 ? "R1" : "R2", text) &&
+                 PlaceOutput(strDestPath + strDestName, OutputBytes(text), nOverwriteAnswer);
         break;
     }
     case 4:
@@ -109,32 +103,39 @@ bool AutoP::GenerateForDevices(bool bFileImportMode)
     if (CDravoltDlg* dlg = dialog()) dlg->ShowProgress(true);
     if (bFileImportMode) return GenerateFromImport();
 
-    bool result = false;
+    bool handled = false;
+    bool rangeFailed = false;
     if (nRangeCount > 0 && nRangeEnd >= nRangeStart) {
         const std::string prefix = StringEx(strMacStart).Left(6);
         for (int i = 0; i <= nRangeEnd - nRangeStart; ++i) {
-            result = GenerateMacCfg(prefix + six_hex_digits(nRangeStart + i));
-            if (!result) break;  // the listing below is still tried
+            if (!GenerateMacCfg(prefix + six_hex_digits(nRangeStart + i))) {
+                rangeFailed = true;
+                break;
+            }
+            handled = true;
             if (CDravoltDlg* dlg = dialog()) dlg->SetProgress(i, nFileCount);
         }
     }
+    // After a failed range file the listed devices still get theirs, as the user asked for them
+    // and each file stands on its own; but the job has failed, whatever the listing does: its
+    // files never make up for a device that got none.
     if (nListCount > 0) {
         int j = 0;
         for (const std::string& mac : lstMac) {
-            result = GenerateMacCfg(mac);
-            if (!result) return false;
+            if (!GenerateMacCfg(mac)) return false;
+            handled = true;
             if (CDravoltDlg* dlg = dialog()) dlg->SetProgress(nRangeCount + j, nFileCount);
             ++j;
         }
     }
-    return result;
+    return handled && !rangeFailed;
 }
 
 // The destination may name the template itself (picked from the Deploy_Generation folder), under
 // any spelling of its path. Whatever it names, the template's cipher text is made in memory and
-// replaces the destination in one move through its work file "<name>_bak": the template is never
-// lost, no plain copy is ever written, and a work file left over from an earlier run is simply
-// overwritten.
+// put in place like every output: an existing destination is replaced in one move through its
+// work file "<name>_bak", so the template is never lost, no plain copy is ever written, and a
+// work file left over from an earlier run goes.
 bool AutoP::EncryptCopy(const std::string& strDestName)
 {
     if (strDestName.empty()) return false;
@@ -147,5 +148,5 @@ bool AutoP::EncryptCopy(const std::string& strDestName)
 
     std::string plain;
     if (!ReadFileBytes(strTemplatePath, plain)) return false;
-    return ReplaceFileBytes(strDestName, EncryptBytes(plain, strAesKey));
+    return PlaceOutput(strDestName, EncryptBytes(plain, strAesKey), nOverwriteAnswer);
 }

@@ -36,6 +36,17 @@ bool write_file(const std::string& path, const std::string& bytes, DWORD disposi
     return false;
 }
 
+// The work file of an output, left over from an earlier run that ended before it could move
+// it: it goes, even read-only. A folder of that name is not the engine's and stays.
+void remove_left_over_work_file(const std::string& path)
+{
+    const std::string work = OutputWorkFile(path);
+    const DWORD attributes = GetFileAttributesA(work.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
+    SetFileAttributesA(work.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(work.c_str());
+}
+
 } // namespace
 
 std::string OutputWorkFile(const std::string& output)
@@ -92,11 +103,6 @@ std::string FileBytesFromText(const std::string& text)
     return bytes;
 }
 
-bool WriteNewFile(const std::string& path, const std::string& bytes)
-{
-    return write_file(path, bytes, CREATE_NEW);
-}
-
 bool WriteWholeFileChecked(const std::string& path, const std::string& bytes)
 {
     return write_file(path, bytes, CREATE_ALWAYS);
@@ -114,4 +120,13 @@ bool ReplaceFileBytes(const std::string& path, const std::string& bytes)
     DeleteFileA(work.c_str());
     SetLastError(error);
     return false;
+}
+
+bool PlaceOutput(const std::string& path, const std::string& bytes, int answer)
+{
+    if (answer == 1 || answer == 2) return ReplaceFileBytes(path, bytes);
+    if (answer != 0) return true;
+    if (!write_file(path, bytes, CREATE_NEW)) return false;
+    remove_left_over_work_file(path);
+    return true;
 }

@@ -16,12 +16,18 @@ std::string TextFromFileBytes(const std::string& bytes);
 // The text as a text-mode write stores it: every LF preceded by CR.
 std::string FileBytesFromText(const std::string& text);
 
-// Creates the file, which must not exist yet, with the bytes. On failure nothing is left under
-// the path; GetLastError() then tells ERROR_FILE_EXISTS when the file was already there.
-bool WriteNewFile(const std::string& path, const std::string& bytes);
 // Creates or truncates the file and writes the bytes; on failure the file is removed.
 bool WriteWholeFileChecked(const std::string& path, const std::string& bytes);
 // Gives the file (existing or not) the bytes: they are written whole to its work file in the same
 // folder, which is then moved onto it in one step. On failure the file keeps its old bytes and no
 // work file stays. A left-over work file is overwritten, whatever its attributes.
 bool ReplaceFileBytes(const std::string& path, const std::string& bytes);
+
+// Puts a job's output in place under the overwrite answer (AutoP::AskOverwrite); every output of
+// every job goes this way, so none leaves a work file beside it.
+// - 0 (no such file): creates the file, which must not exist yet; on failure nothing is left under
+//   the path, and GetLastError() tells ERROR_FILE_EXISTS when the file was there after all. Once
+//   the file is written, a work file of its name left over from an earlier run goes.
+// - 1 or 2 (Yes, Yes to all): replaces it as ReplaceFileBytes does.
+// - -1, -2 and 4: leaves it as it is and succeeds.
+bool PlaceOutput(const std::string& path, const std::string& bytes, int answer);

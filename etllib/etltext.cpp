@@ -88,41 +88,22 @@ LPCSTR textPrev(LPCSTR szHead, LPCSTR szThis)
 {
     if (!ETLASSERT(szThis != NULL && szHead != NULL && szThis >= szHead)) return NULL;
     if (szThis == szHead) return NULL;
-    // A byte outside the lead range always ends a character, so the pairs before szThis - 1 are
-    // fixed by the run of lead-range bytes in front of it: an odd run makes its last byte the
-    // lead of a pair with szThis - 1.
-    //
-    // A walk back over a long run would count the run again at every step. The run found last
-    // is kept (per thread) and used by the next step of the same walk only: the same head, the
-    // position the last call answered, and the byte before it still inside that run. A text that
-    // is changed in the middle of a walk must be walked again from its end.
-    struct type_lead_run
-    {
-        LPCSTR pHead;
-        LPCSTR pStart;   // first byte of the run
-        LPCSTR pEnd;     // one past the last byte known to belong to it
-        LPCSTR pAnswer;  // what the last call answered
-    };
-    static thread_local type_lead_run s_run = {NULL, NULL, NULL, NULL};
-
     LPCSTR pLast = szThis - 1;
-    LPCSTR pAnswer = pLast;
-    if (can_trail(*pLast) && pLast > szHead && is_lead_byte(pLast[-1])) {
-        LPCSTR pRunStart = pLast;
-        const BOOL bSameWalk = s_run.pHead == szHead && s_run.pAnswer == szThis && s_run.pStart < pLast &&
-                               pLast <= s_run.pEnd;
-        if (bSameWalk) {
-            pRunStart = s_run.pStart;
-        } else {
-            while (pRunStart > szHead && is_lead_byte(pRunStart[-1])) --pRunStart;
-            s_run.pHead = szHead;
-            s_run.pStart = pRunStart;
-            s_run.pEnd = pLast;
-        }
-        if ((pLast - pRunStart) % 2 == 1) pAnswer = pLast - 1;
-    }
-    s_run.pAnswer = pAnswer;
-    return pAnswer;
+    // A byte that can't trail, or one without a lead byte before it, is a character of its own.
+    if (pLast == szHead || !can_trail(*pLast) || !is_lead_byte(pLast[-1])) return pLast;
+    // szThis starts a character (or ends the text), as the steps of a walk do: a lead byte in
+    // front of it that could have paired with it didn't start a character, so it is the trail
+    // of the pair led by the byte before. This keeps a walk back over a long run of lead bytes
+    // linear without remembering anything between calls. The one cost: a position inside a
+    // pair, which starts no character, may be answered 2 back instead of with the pair's lead.
+    if (is_lead_byte(*pLast) && can_trail(*szThis)) return pLast - 1;
+    // Otherwise the run of lead bytes in front of pLast decides. The byte before the run ends a
+    // character and the run pairs off from its start, so an odd run makes its last byte the lead
+    // of a pair with pLast. Each run is counted once per walk: the step that lands in it is
+    // answered by the rule above.
+    LPCSTR pRunStart = pLast - 1;
+    while (pRunStart > szHead && is_lead_byte(pRunStart[-1])) --pRunStart;
+    return (pLast - pRunStart) % 2 == 1 ? pLast - 1 : pLast;
 }
 
 LPCSTR textFindChar(LPCSTR lpszText, WORD ch)

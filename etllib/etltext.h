@@ -22,7 +22,8 @@ BOOL textIsDoubleByte(LPCSTR szThis);
 WORD textGetChar(LPCSTR szText);
 // The next character, or NULL at the NUL.
 LPCSTR textNext(LPCSTR szThis);
-// The character before szThis, or NULL at the head.
+// The character before szThis, or NULL at the head. szThis starts a character or ends the text,
+// as the positions that textNext and textPrev give do.
 LPCSTR textPrev(LPCSTR szHead, LPCSTR szThis);
 
 LPCSTR textFindChar(LPCSTR lpszText, WORD ch);

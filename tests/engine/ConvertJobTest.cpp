@@ -374,16 +374,39 @@ TEST_F(MacJob, NoFilesToMakeFailsWithoutAProgressBar)
     EXPECT_EQ(nullptr, progressBar());
 }
 
-TEST_F(MacJob, FailingRangeMacEndsTheRangeButNotTheListing)
+TEST_F(MacJob, FailingRangeMacEndsTheRangeAndFailsTheJobButTheListingIsMade)
 {
     // A folder stands where the second file should go: that file fails, the range stops there.
     ASSERT_TRUE(CreateDirectoryA(deployFile("001122000002.cfg").c_str(), nullptr));
     range("001122000001", "001122000003");
     listing({"AABBCCDDEEFF"});
     ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
-    EXPECT_TRUE(engine.Convert(4, "", false)) << "the listing's file was made last";
+    EXPECT_FALSE(engine.Convert(4, "", false)) << "the listing's file, made last, hides no failed one";
     EXPECT_EQ("001122000001.cfg 001122000002.cfg AABBCCDDEEFF.cfg", ListDir(deploy));
     EXPECT_TRUE(DirExists(deployFile("001122000002.cfg")));
+}
+
+// A range file whose existing file another program holds open (sharing nothing) can't be
+// replaced: it keeps its bytes, the new listed file after it is made, and the job fails.
+TEST_F(MacJob, RangeFileHeldOpenFailsTheJobAlthoughTheListingIsMade)
+{
+    const std::string held = deployFile("001122000001.cfg");
+    ASSERT_TRUE(WriteBytes(held, "held output"));
+    HANDLE hHeld = CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, hHeld);
+    range("001122000001", "001122000001");
+    listing({"AABBCCDDEEFF"});
+    bool result = true;
+    {
+        ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
+        result = engine.Convert(4, "", false);
+    }
+    const std::string listed = ListDir(deploy);
+    CloseHandle(hHeld);
+    EXPECT_FALSE(result);
+    EXPECT_EQ("001122000001.cfg AABBCCDDEEFF.cfg", listed);
+    EXPECT_EQ("held output", ReadBytes(held));
+    EXPECT_EQ(WithCrLf(kR7Template), ReadBytes(deployFile("AABBCCDDEEFF.cfg")));
 }
 
 TEST_F(MacJob, FailingListedMacEndsTheJob)
@@ -432,37 +455,95 @@ TEST_F(HybridJob, WithAKeyTheWholeHybridFileIsEncrypted)
               decrypt(deployFile("v.cfg")));
 }
 
-TEST_F(HybridJob, TemplateThatCannotBeUpdatedFailsAfterTheConversion)
+// The hybrid is made whole before anything is written: a template that can't be opened for
+// update (the append always opened it so) fails the job after the conversion, and the output is
+// left as it was, new or existing, with a key or without. A read-only attribute does not stop
+// root under Wine, so another handle that shares reading only stands in for it.
+TEST_F(HybridJob, TemplateThatCannotBeUpdatedFailsTheJobAndWritesNothing)
 {
-    // The template is opened for reading and update. A read-only attribute does not stop root
-    // under Wine, so another handle that shares reading only stands in for it.
     HANDLE reader = CreateFileA(engine.strTemplatePath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, reader);
-    EXPECT_FALSE(engine.Convert(2, "v.cfg", false));
+    for (const char* key : {"", kKey}) {
+        SCOPED_TRACE(std::string("key '") + key + "'");
+        engine.strAesKey = key;
+        {
+            ModalAnswerer guard({}, kPromptTitle);
+            EXPECT_FALSE(engine.Convert(2, "new.cfg", false));
+        }
+        EXPECT_EQ("", ListDir(deploy));
+        DeleteFileA(deployFile("new.cfg").c_str());
+        ASSERT_TRUE(WriteBytes(deployFile("v.cfg"), "old output"));
+        {
+            ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
+            EXPECT_FALSE(engine.Convert(2, "v.cfg", false));
+        }
+        EXPECT_EQ("old output", ReadBytes(deployFile("v.cfg")));
+        EXPECT_EQ("v.cfg", ListDir(deploy));
+        DeleteFileA(deployFile("v.cfg").c_str());
+    }
     CloseHandle(reader);
-    EXPECT_EQ(kConverted, ReadBytes(deployFile("v.cfg")));
 }
 
-// The converted file stays after a failed append; with a key it stays only in encrypted form.
-TEST_F(HybridJob, WithAKeyAFailedAppendLeavesTheConvertedFileEncrypted)
-{
-    engine.strAesKey = kKey;
-    HANDLE reader = CreateFileA(engine.strTemplatePath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, reader);
-    EXPECT_FALSE(engine.Convert(2, "v.cfg", false));
-    CloseHandle(reader);
-    EXPECT_EQ(std::string::npos, ReadBytes(deployFile("v.cfg")).find("#!version")) << "no plain text may stay";
-    EXPECT_EQ(padded(kConverted), decrypt(deployFile("v.cfg")));
-}
-
-TEST_F(HybridJob, FailedEncryptionFailsTheJobAndLeavesNoPlainFile)
+// An existing output whose work file can't be made beside it fails the job and keeps its bytes:
+// neither the converted text alone nor any plain text takes their place.
+TEST_F(HybridJob, OutputThatCannotBeReplacedKeepsItsOldBytes)
 {
     const std::string workTemp = deployFile("v.cfg") + "_bak";
     ASSERT_TRUE(CreateDirectoryA(workTemp.c_str(), nullptr));
-    engine.strAesKey = kKey;
-    EXPECT_FALSE(engine.Convert(2, "v.cfg", false));
+    ASSERT_TRUE(WriteBytes(deployFile("v.cfg"), "old output"));
+    for (const char* key : {"", kKey}) {
+        SCOPED_TRACE(std::string("key '") + key + "'");
+        engine.strAesKey = key;
+        ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
+        EXPECT_FALSE(engine.Convert(2, "v.cfg", false));
+        EXPECT_EQ("old output", ReadBytes(deployFile("v.cfg")));
+    }
     RemoveDirectoryA(workTemp.c_str());
-    EXPECT_FALSE(FileExists(deployFile("v.cfg")));
+    EXPECT_EQ("v.cfg", ListDir(deploy));
+}
+
+// Every job leaves its output alone in the folder: a work file "<output>_bak" left over from an
+// earlier run goes, stale text and all, whether the output existed or is new.
+TEST_F(HybridJob, NoJobLeavesAWorkFileBesideItsOutput)
+{
+    const std::string r1 = engine.strTemplatePath, r7 = elsewhere.file("r7.cfg");
+    ASSERT_TRUE(WriteBytes(r7, kR7Template));
+    engine.strMacStart = "001122000001";
+    engine.nRangeStart = engine.nRangeEnd = 1;
+    engine.nRangeCount = engine.nFileCount = 1;
+    engine.lstImportRows = {"MAC,Line1.Label", "A1,x"};
+    const struct {
+        int mode;
+        bool import;
+        const char* name;
+        const char* key;
+    } cases[] = {
+        {0, false, "v.cfg", ""}, {0, false, "v.cfg", kKey}, {2, false, "v.cfg", ""}, {2, false, "v.cfg", kKey},
+        {4, false, "001122000001.cfg", ""}, {4, false, "001122000001.cfg", kKey}, {4, true, "A1.cfg", ""},
+        {5, false, "r1.cfg", kKey},
+    };
+    for (const auto& c : cases) {
+        for (bool existed : {false, true}) {
+            SCOPED_TRACE("mode " + std::to_string(c.mode) + (c.import ? " (rows)" : "") + ", key '" + c.key + "', " +
+                         (existed ? "existing output" : "new output"));
+            const std::string out = deployFile(c.name);
+            ASSERT_TRUE(WriteBytes(out + "_bak", "stale text"));
+            if (existed) {
+                ASSERT_TRUE(WriteBytes(out, "old output"));
+            }
+            engine.strTemplatePath = c.mode == 4 ? r7 : r1;
+            engine.strAesKey = c.key;
+            {
+                std::vector<ModalStep> steps;
+                if (existed) steps.push_back(ClickButton(IDC_ANSWER_YES));
+                ModalAnswerer answer(steps, kPromptTitle);
+                EXPECT_TRUE(engine.Convert(c.mode, c.mode == 5 ? out : c.name, c.import));
+            }
+            EXPECT_EQ(c.name, ListDir(deploy));
+            EXPECT_NE("old output", ReadBytes(out));
+            DeleteFileA(out.c_str());
+            DeleteFileA((out + "_bak").c_str());
+        }
+    }
 }

@@ -21,6 +21,17 @@ namespace {
 const char kPromptTitle[] = "Overwrite existing file";
 const char kKey[] = "0123456789abcdef";
 const char kTemplate[] = "#!version:1.0.0.1\r\nkey = value\r\n";
+const char kR1Table[] = "<?xml version=\"1.0\"?>\n<autopTranslator><network>"
+                        "<object name=\"network\" path=\"/cfg/a.cfg\" section=\"S\" note=\"Net\">"
+                        "<item name=\"x\" key=\"K\"/></object></network></autopTranslator>\n";
+
+// An R1 template of 400 keys (about 10 KB) that the table above doesn't know.
+std::string r1_of_many_keys()
+{
+    std::string r1 = "[S]\r\npath=/cfg/a.cfg\r\n";
+    for (int i = 0; i < 400; ++i) r1 += "K" + std::to_string(i) + "=" + std::string(20, 'v') + "\r\n";
+    return r1;
+}
 
 // Fills the volume: one file grows until the system refuses even a single byte more.
 class Filler
@@ -69,6 +80,10 @@ protected:
     }
     void TearDown() override
     {
+        if (!r1Table.empty()) {
+            DeleteFileA(r1Table.c_str());
+            autopTranslator_Release();
+        }
         filler.reset();
         live.Close();
         // Whatever happened, no work file of the engine stays beside the outputs.
@@ -85,10 +100,28 @@ protected:
         ASSERT_FALSE(WriteBytes(folder->file("one more byte"), "x")) << "the volume is not full";
         DeleteFileA(folder->file("one more byte").c_str());
     }
+    // As fill(), but leaves `room` bytes free, rounded up to whole pages of the volume.
+    void fillLeaving(size_t room)
+    {
+        const std::string reserve = root + "reserve";
+        ASSERT_TRUE(WriteBytes(reserve, std::string(room, 'r')));
+        fill();
+        ASSERT_TRUE(DeleteFileA(reserve.c_str()));
+    }
     std::string deployFile(const std::string& name) const { return deploy + "\\" + name; }
+    // An R1 template of many keys elsewhere, with a table for it beside the program.
+    void useR1Template()
+    {
+        r1Table = ProgramDir() + "\\autopTranslator-R1.xml";
+        ASSERT_TRUE(WriteBytes(r1Table, kR1Table));
+        engine.strTemplatePath = templates.file("r1.cfg");
+        ASSERT_TRUE(WriteBytes(engine.strTemplatePath, r1_of_many_keys()));
+    }
 
     std::string root;
     std::string deploy;
+    std::string r1Table;
+    TempDir templates;  // not on the small volume
     std::unique_ptr<TempDir> folder;
     std::unique_ptr<Filler> filler;
     AutoP engine;
@@ -172,15 +205,7 @@ TEST_F(FullVolume, TemplateCopyWithoutItsMarkThatDoesNotFitIsNotLeftHalfWritten)
 // keeps its old bytes and a new one isn't left half-written.
 TEST_F(FullVolume, ConvertedFilesFailAndExistingOnesKeepTheirBytes)
 {
-    const std::string table = ProgramDir() + "\\autopTranslator-R1.xml";
-    ASSERT_TRUE(WriteBytes(table, "<?xml version=\"1.0\"?>\n<autopTranslator><network>"
-                                  "<object name=\"network\" path=\"/cfg/a.cfg\" section=\"S\" note=\"Net\">"
-                                  "<item name=\"x\" key=\"K\"/></object></network></autopTranslator>\n"));
-    TempDir elsewhere;
-    engine.strTemplatePath = elsewhere.file("r1.cfg");
-    std::string r1 = "[S]\r\npath=/cfg/a.cfg\r\n";
-    for (int i = 0; i < 400; ++i) r1 += "K" + std::to_string(i) + "=" + std::string(20, 'v') + "\r\n";
-    ASSERT_TRUE(WriteBytes(engine.strTemplatePath, r1));
+    useR1Template();
     ASSERT_TRUE(WriteBytes(deployFile("old.cfg"), "old output"));
     fill();
     for (int mode : {0, 2}) {
@@ -196,6 +221,58 @@ TEST_F(FullVolume, ConvertedFilesFailAndExistingOnesKeepTheirBytes)
             EXPECT_EQ("old.cfg", ListDir(deploy));
         }
     }
-    DeleteFileA(table.c_str());
-    autopTranslator_Release();
+}
+
+// Mode 2 (mode 3 takes the same road): room for the converted file but not for the hybrid. The
+// hybrid is made whole in memory and written once, so the job fails with the existing output as
+// it was (not holding the converted text alone, nor its cipher text), with and without a key.
+TEST_F(FullVolume, HybridThatDoesNotFitLeavesTheOutputAsItWas)
+{
+    useR1Template();
+    ASSERT_TRUE(engine.Convert(0, "converted.cfg", false));
+    const std::string converted = ReadBytes(deployFile("converted.cfg"));
+    ASSERT_TRUE(DeleteFileA(deployFile("converted.cfg").c_str()));
+    ASSERT_TRUE(WriteBytes(deployFile("old.cfg"), "old output"));
+    fillLeaving(converted.size() + 4096);
+    for (const char* key : {"", kKey}) {
+        SCOPED_TRACE(std::string("key '") + key + "'");
+        engine.strAesKey = key;
+        ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
+        EXPECT_FALSE(engine.Convert(2, "old.cfg", false));
+        EXPECT_EQ("old output", ReadBytes(deployFile("old.cfg")));
+        EXPECT_EQ("old.cfg", ListDir(deploy));
+    }
+    // The converted file alone does fit.
+    engine.strAesKey.clear();
+    {
+        ModalAnswerer answer({ClickButton(IDC_ANSWER_YES)}, kPromptTitle);
+        EXPECT_TRUE(engine.Convert(0, "old.cfg", false));
+    }
+    EXPECT_EQ(converted, ReadBytes(deployFile("old.cfg")));
+}
+
+// Mode 4 on a volume that fills up half way through the range: the range stops at the first file
+// that doesn't fit, and the listed file after it, existing and kept by "No to all", doesn't turn
+// the job into a success.
+TEST_F(FullVolume, RangeThatFillsTheVolumeFailsTheJobWhateverTheListingDoes)
+{
+    engine.strTemplatePath = templates.file("r7.cfg");
+    const std::string r7 = std::string(kTemplate) + std::string(8000, '#') + "\r\n";  // two pages a file
+    ASSERT_TRUE(WriteBytes(engine.strTemplatePath, r7));
+    ASSERT_TRUE(WriteBytes(deployFile("AABBCCDDEEFF.cfg"), "old listed output"));
+    engine.strMacStart = "001122000001";
+    engine.nRangeStart = 1;
+    engine.nRangeEnd = 6;
+    engine.nRangeCount = 6;
+    engine.lstMac = {"AABBCCDDEEFF"};
+    engine.nListCount = 1;
+    engine.nFileCount = 7;
+    fillLeaving(3 * r7.size());
+    {
+        ModalAnswerer answer({ClickButton(IDC_ANSWER_NO_TO_ALL)}, kPromptTitle);
+        EXPECT_FALSE(engine.Convert(4, std::string(), false));
+    }
+    EXPECT_EQ("old listed output", ReadBytes(deployFile("AABBCCDDEEFF.cfg")));
+    EXPECT_EQ(r7, ReadBytes(deployFile("001122000001.cfg"))) << "the volume had room for the first files";
+    EXPECT_FALSE(FileExists(deployFile("001122000006.cfg"))) << "the volume had no room for the last file";
 }

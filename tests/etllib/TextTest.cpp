@@ -2,6 +2,8 @@
 
 #include "etltext.h"
 
+#include "Files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -233,4 +235,53 @@ TEST(Text, StepsBackWhereStepsForwardBegin)
             }
         }
     }
+}
+
+// A step back answers for the text the buffer holds now, whatever was walked in it before.
+TEST(Text, StepBackAnswersForTheTextInTheBufferNow)
+{
+    char buffer[8] = "\xB0\xB0\xB0\xB0" "a";
+    EXPECT_EQ(buffer + 4, textPrev(buffer, buffer + 5));
+    std::strcpy(buffer, "a\xB0\xB0x");
+    EXPECT_EQ(buffer + 3, textPrev(buffer, buffer + 4)) << "\"\\xB0\\xB0\" is one character, 'x' another";
+}
+
+// From every character start, asked in any order, the step back lands on the start before it
+// that the walk forwards from the head finds: runs of lead bytes of both parities, trail bytes
+// outside the lead range and ones that look like ASCII, a lead byte before NUL, CR or LF.
+TEST(Text, StepBackFromEveryStartMatchesTheWalkFromTheHead)
+{
+    ASSERT_EQ(936u, GetACP()) << "the tests run under code page 936";
+    const std::string texts[] = {
+        "\xB0\xB0\xB0\xB0" "a", "a\xB0\xB0x", "\xB0", "\xB0\xB0\xB0", "\xB0\xB0" "a", "\xB0\xB0\xB0" "a",
+        "\xB0\n\xB0\xB0\r\xB0", "\xB0\xB0\xB0\r\n\xB0\xB0\n", std::string("a") + kTrailBackslash + "\\" + kTrailBracket + "]\x81",
+        "\xD6\xD0\xB0\x40\x81\x80x\xFE\xFE", "a\x80\xFF\x80", "\xB0\x5C\xB0\xB0\x5C\xB0\xB0\xB0\x5C",
+        std::string(9, '\xB0') + "x" + std::string(8, '\xB0') + "\n" + std::string(7, '\xB0'),
+    };
+    for (const std::string& text : texts) {
+        const char* head = text.c_str();
+        std::vector<const char*> starts;
+        for (const char* p = head; p != nullptr; p = textNext(p)) starts.push_back(p);  // the end too
+        const std::string shown = testsupport::ToHex(text);
+        EXPECT_EQ(nullptr, textPrev(head, head)) << shown;
+        for (size_t k = 1; k < starts.size(); ++k)
+            EXPECT_EQ(starts[k - 1] - head, textPrev(head, starts[k]) - head) << "forwards, " << shown;
+        for (size_t k = starts.size() - 1; k > 0; --k)
+            EXPECT_EQ(starts[k - 1] - head, textPrev(head, starts[k]) - head) << "backwards, " << shown;
+    }
+}
+
+// Walking back over a long run of lead bytes costs a few bytes per step: a step that counted the
+// run again would take minutes here.
+TEST(Text, WalkBackOverALongRunOfLeadBytesIsLinear)
+{
+    const std::string text(1 << 18, '\xB0');
+    const char* head = text.c_str();
+    const DWORD started = GetTickCount();
+    size_t steps = 0;
+    for (const char* p = head + text.size(); p != nullptr; p = textPrev(head, p)) {
+        ++steps;
+        if (steps % 1024 == 0 && GetTickCount() - started > 2000) break;
+    }
+    EXPECT_EQ(text.size() / 2 + 1, steps) << "the walk back was stopped after 2 s";
 }
