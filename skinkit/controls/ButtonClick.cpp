@@ -146,15 +146,3 @@ void RadioClicked(HWND hButton)
             SendMessageA(h, BM_SETCHECK, h == hButton ? BST_CHECKED : BST_UNCHECKED, 0);
     }
 }
-
-BOOL ModifyStyle(HWND hWnd, DWORD remove, DWORD add, UINT flags)
-{
-    const DWORD old = static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE));
-    const DWORD style = (old & ~remove) | add;
-    if (style == old)
-        return FALSE;
-    SetWindowLongA(hWnd, GWL_STYLE, static_cast<LONG>(style));
-    if (flags != 0)
-        SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, flags | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    return TRUE;
-}

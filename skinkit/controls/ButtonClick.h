@@ -35,7 +35,3 @@ void CheckBoxClicked(HWND hButton);
 // A radio button's click: BS_AUTORADIOBUTTON checks it; then every radio button of its WS_GROUP
 // group is told its check (1 for this one, 0 for the others).
 void RadioClicked(HWND hButton);
-
-// Changes the window's style: (old & ~remove) | add. Nothing happens when the style stays the
-// same; otherwise, with `flags`, the frame is told with SetWindowPos. Whether it changed.
-BOOL ModifyStyle(HWND hWnd, DWORD remove, DWORD add, UINT flags);

@@ -32,6 +32,25 @@ bool DrawSkinnedEdgeBorder(HWND hWnd, const ControlSkinObject* object)
     return true;
 }
 
+LRESULT PaintSkinnedNonClient(HWND hWnd, const ControlSkinObject* object, HRGN region,
+                              const std::function<LRESULT(HRGN region)>& ownNcPaint)
+{
+    if (!HasImage(object))
+        return ownNcPaint(region);
+    bool bordered = false;
+    const RECT inner = GetScrollControlInnerRect(hWnd, bordered);
+    RECT window;
+    GetWindowRect(hWnd, &window);
+    // The control paints its own non-client parts (its bars, its own border lines) inside the edges.
+    HRGN innerRegion = CreateRectRgn(window.left + inner.left, window.top + inner.top, window.left + inner.right,
+                                     window.top + inner.bottom);
+    const LRESULT result = ownNcPaint(innerRegion);
+    DeleteObject(innerRegion);
+    if (bordered)
+        DrawSkinnedEdgeBorder(hWnd, object);
+    return result;
+}
+
 bool DrawSkinnedFrameMargins(HWND hWnd, const ControlSkinObject* object)
 {
     if (!HasImage(object))

@@ -1,5 +1,5 @@
 // The skin's colours handed to the common controls that take colours through their own
-// messages (the handlers do this on their private message 0x178E).
+// messages (the handlers do this on their private message WM_SKIN_SETUPCONTROL).
 #pragma once
 
 #include <windows.h>

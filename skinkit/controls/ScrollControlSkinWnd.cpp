@@ -76,22 +76,10 @@ void ScrollControlSkinWnd::SyncScrollBar(int bar)
 
 LRESULT ScrollControlSkinWnd::OnNcPaint(HRGN hRegion)
 {
-    const auto* object = dynamic_cast<const ControlSkinObject*>(m_pSkinObject);
-    if (!object || object->m_controlImage.name[0] == '\0' || IsRectEmpty(&object->m_controlImage.source))
-        return SkinWnd::WindowProc(WM_NCPAINT, reinterpret_cast<WPARAM>(hRegion), 0);
-
-    bool bordered = false;
-    const RECT inner = GetScrollControlInnerRect(m_hWnd, bordered);
-    RECT window;
-    ::GetWindowRect(m_hWnd, &window);
-    // The control paints its own non-client parts (its bars) inside the border.
-    HRGN innerRegion = CreateRectRgn(window.left + inner.left, window.top + inner.top, window.left + inner.right,
-                                     window.top + inner.bottom);
-    const LRESULT result = SkinWnd::WindowProc(WM_NCPAINT, reinterpret_cast<WPARAM>(innerRegion), 0);
-    DeleteObject(innerRegion);
-    if (bordered)
-        DrawSkinnedEdgeBorder(m_hWnd, object);
-    return result;
+    return PaintSkinnedNonClient(m_hWnd, dynamic_cast<const ControlSkinObject*>(m_pSkinObject), hRegion,
+                                 [this](HRGN region) {
+                                     return SkinWnd::WindowProc(WM_NCPAINT, reinterpret_cast<WPARAM>(region), 0);
+                                 });
 }
 
 LRESULT ScrollControlSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -12,5 +12,8 @@ enum SkinCtrlMessage : UINT
                                        // under the control lParam
     WM_SKIN_RECORDFONT = 0x1796,       // posted to the control: record its font before skinning
     WM_SKIN_INSTALLSCROLLBARS = 0x178D,
+    WM_SKIN_SETUPCONTROL = 0x178E,     // to the control once its handler holds it (and again with a
+                                       // new skin): list views, tree views and month calendars take
+                                       // the skin's colours, a scroll bar's handler takes its state
     WM_SKIN_SYNCSCROLLBARS = 0x179A
 };

@@ -251,3 +251,15 @@ void SkinCtrlWnd::OnNcDestroy()
     if (IsButtonType(type) && g_pfnSkinButtonProc)
         CallWindowProcA(g_pfnSkinButtonProc, hWnd, WM_NCDESTROY, 0, 0);
 }
+
+BOOL ModifyStyle(HWND hWnd, DWORD remove, DWORD add, UINT flags)
+{
+    const DWORD old = static_cast<DWORD>(GetWindowLongA(hWnd, GWL_STYLE));
+    const DWORD style = (old & ~remove) | add;
+    if (style == old)
+        return FALSE;
+    SetWindowLongA(hWnd, GWL_STYLE, static_cast<LONG>(style));
+    if (flags != 0)
+        SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, flags | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return TRUE;
+}

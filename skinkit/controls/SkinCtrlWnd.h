@@ -55,3 +55,7 @@ protected:
 // The child of the parent object with the type and control id; a RichEdit falls back to the
 // Edit object of its id.
 SkinObject* FindControlObject(SkinObject* pParentObject, int nControlId, int nType);
+
+// Changes the window's style: (old & ~remove) | add. Nothing happens when the style stays the
+// same; otherwise, with `flags`, the frame is told with SetWindowPos. Whether it changed.
+BOOL ModifyStyle(HWND hWnd, DWORD remove, DWORD add, UINT flags);

@@ -56,17 +56,14 @@ int ExtractResourceToFile(const char* path, HMODULE module, const char* name, co
     return written ? 1 : 0;
 }
 
-void MakeTempFileName(char* out, const char* name, const char* fallbackFolder, const char* extension)
+bool MakeTempFileName(char* out, const char* name, const char* fallbackFolder, const char* extension)
 {
     char folder[MAX_PATH];
     if (GetTempPathA(MAX_PATH, folder) == 0)
         lstrcpynA(folder, fallbackFolder != nullptr ? fallbackFolder : "", MAX_PATH);
-    if (GetTempFileNameA(folder, "VK", 0, out) != 0)
-    {
-        // GetTempFileNameA creates the file to reserve the name; the caller only wants the name.
-        DeleteFileA(out);
-    }
-    else
+    // GetTempFileNameA creates the file that reserves the name; it stays until the caller is done.
+    const bool reserved = GetTempFileNameA(folder, "VK", 0, out) != 0;
+    if (!reserved)
     {
         const size_t length = std::strlen(folder);
         const bool endsInBackslash = length > 0 && folder[length - 1] == '\\';
@@ -77,6 +74,7 @@ void MakeTempFileName(char* out, const char* name, const char* fallbackFolder, c
         const size_t length = std::strlen(out);
         std::snprintf(out + length, MAX_PATH - length, ".%s", extension);
     }
+    return reserved;
 }
 
 namespace

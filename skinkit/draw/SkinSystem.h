@@ -13,8 +13,10 @@ int GetOsVersionCodeOf(const OSVERSIONINFOA& version);
 // or the file is unavailable.
 int ExtractResourceToFile(const char* path, HMODULE module, const char* name, const char* type);
 // A new unique name "VKxxxx.tmp" in the temporary folder (or `fallbackFolder`), with "." and
-// `extension` appended when given. `out` holds MAX_PATH characters.
-void MakeTempFileName(char* out, const char* name, const char* fallbackFolder, const char* extension);
+// `extension` appended when given. `out` holds MAX_PATH characters. True when the empty file
+// "VKxxxx.tmp" was left to reserve the name: the caller deletes it after the file it makes (false
+// when no unique name could be made and `out` is the folder and `name`).
+bool MakeTempFileName(char* out, const char* name, const char* fallbackFolder, const char* extension);
 
 // The rectangle of the monitor nearest the window or point: its work area when `workArea` is
 // non-zero, else the whole monitor. Returns the GetMonitorInfo result.

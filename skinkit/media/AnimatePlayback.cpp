@@ -3,7 +3,6 @@
 
 #include "draw/SkinDraw.h"
 #include "draw/SkinMemDC.h"
-#include "media/AviTempCopy.h"
 
 #include <commctrl.h>
 
@@ -66,15 +65,12 @@ LRESULT AnimatePlayback::Open(WPARAM instance, LPARAM source)
     {
         if (IS_INTRESOURCE(name))
             name = MAKEINTRESOURCEA(LOWORD(source));
-        char path[MAX_PATH];
-        if (!CopyAviResourceToTemp(module, name, path))
+        if (!m_tempCopy.Make(module, name))
             return 0;
-        opened = m_player.Open(path) != FALSE;
-        // The reader keeps the file open: it can be deleted once the file is closed.
-        if (opened)
-            m_tempCopy = path;
-        else
-            DeleteFileA(path);
+        // The reader keeps the file open: the copy goes once the file is closed.
+        opened = m_player.Open(m_tempCopy.Path().c_str()) != FALSE;
+        if (!opened)
+            m_tempCopy.Remove();
     }
     if (!opened)
         return 0;
@@ -228,6 +224,10 @@ void AnimatePlayback::StopThread(bool notify)
         return;
     m_playing = false;
     SetEvent(m_stopEvent);
+    // Waits for the thread's end, however long it takes, rather than giving up after a second: a
+    // thread still drawing a frame (its owner's background may be slow to come, from another
+    // thread) would go on using the file that Open and WM_DESTROY close right after the stop, and
+    // this object once the handler is deleted.
     JoinThread();
     if (notify)
         Notify(ACN_STOP);
@@ -251,9 +251,7 @@ void AnimatePlayback::JoinThread()
 void AnimatePlayback::CloseFile()
 {
     m_player.Close();
-    if (!m_tempCopy.empty())
-        DeleteFileA(m_tempCopy.c_str());
-    m_tempCopy.clear();
+    m_tempCopy.Remove();
 }
 
 void AnimatePlayback::Notify(WORD code)

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "media/AviPlayer.h"
+#include "media/AviTempCopy.h"
 
 #include <windows.h>
 
 #include <atomic>
-#include <string>
 
 // What the playback needs of the handler that drives it.
 class AnimateBackground
@@ -83,5 +83,5 @@ private:
     short m_last;
     std::atomic<int> m_current;
     AviPlayer m_player;
-    std::string m_tempCopy;  // the resource's copy, deleted once the file is closed
+    AviTempCopy m_tempCopy;  // the resource's copy, removed once the file is closed
 };

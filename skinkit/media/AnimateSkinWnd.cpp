@@ -3,8 +3,8 @@
 
 #include "controls/ControlBorder.h"
 #include "controls/SkinCtrlMessages.h"
+#include "controls/StretchedImage.h"
 #include "data/types/DateSkinObjects.h"
-#include "draw/SkinDraw.h"
 
 #include <commctrl.h>
 
@@ -69,7 +69,7 @@ void AnimateSkinWnd::PaintBackground(HDC dc, const RECT& client, bool transparen
     const auto* object = dynamic_cast<const AnimateSkinObject*>(GetSkinObject());
     if (object != nullptr)
     {
-        DrawSkinImage(dc, client, object->m_background, object->m_color1, 1);
+        DrawStretchedSkinImage(dc, client, object->m_background, object->m_color1, 1);
         return;
     }
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));

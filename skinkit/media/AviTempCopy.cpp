@@ -3,12 +3,31 @@
 
 #include "draw/SkinSystem.h"
 
-bool CopyAviResourceToTemp(HMODULE module, const char* name, char* path)
+AviTempCopy::~AviTempCopy()
 {
-    MakeTempFileName(path, "VK$$TEMP", "C:", "AVI");
+    Remove();
+}
+
+bool AviTempCopy::Make(HMODULE module, const char* name)
+{
+    Remove();
+    char path[MAX_PATH];
+    const bool reserved = MakeTempFileName(path, "VK$$TEMP", "C:", "AVI");
+    m_path = path;
+    if (reserved)
+        m_placeholder = m_path.substr(0, m_path.size() - 4);  // without ".AVI"
     if (ExtractResourceToFile(path, module, name, "AVI") != 0)
         return true;
-    DeleteFileA(path);  // a partly written copy
-    path[0] = '\0';
+    Remove();  // a partly written copy
     return false;
+}
+
+void AviTempCopy::Remove()
+{
+    if (!m_path.empty())
+        DeleteFileA(m_path.c_str());
+    if (!m_placeholder.empty())
+        DeleteFileA(m_placeholder.c_str());
+    m_path.clear();
+    m_placeholder.clear();
 }

@@ -3,7 +3,28 @@
 
 #include <windows.h>
 
-// Copies the resource of type "AVI" to a new "VK....AVI" file in the temporary folder (or
-// "VK$$TEMP.AVI" there when no unique name can be made) and puts its path into `path` (MAX_PATH
-// characters). False, with no file left behind, when the resource is missing or the copy fails.
-bool CopyAviResourceToTemp(HMODULE module, const char* name, char* path);
+#include <string>
+
+class AviTempCopy
+{
+public:
+    AviTempCopy() = default;
+    // Removes the copy.
+    ~AviTempCopy();
+    AviTempCopy(const AviTempCopy&) = delete;
+    AviTempCopy& operator=(const AviTempCopy&) = delete;
+
+    // Copies the resource of type "AVI" to a new "VK....AVI" file in the temporary folder (or
+    // "VK$$TEMP.AVI" there when no unique name can be made), after removing any copy held before.
+    // False, with nothing left behind, when the resource is missing or the copy fails.
+    bool Make(HMODULE module, const char* name);
+    // The copy's path; empty while there is none.
+    const std::string& Path() const { return m_path; }
+    // Deletes the copy, then the empty file that reserved its unique name: until then no other
+    // caller is handed that name.
+    void Remove();
+
+private:
+    std::string m_path;
+    std::string m_placeholder;  // empty when the name was not reserved
+};

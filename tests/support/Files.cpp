@@ -69,6 +69,12 @@ std::string ProgramDir()
     return path.substr(0, path.rfind('\\'));
 }
 
+std::string WindowsPath(std::string unixPath)
+{
+    std::replace(unixPath.begin(), unixPath.end(), '/', '\\');
+    return "Z:" + unixPath;
+}
+
 std::string WithCrLf(const std::string& text)
 {
     std::string out;

@@ -15,6 +15,8 @@ bool DirExists(const std::string& path);
 std::string ListDir(const std::string& path);
 // The folder holding the running program, without a trailing backslash.
 std::string ProgramDir();
+// A path of the Unix side (a build or source path compiled in) as Wine shows it: on drive Z:.
+std::string WindowsPath(std::string unixPath);
 // The text as a text-mode write stores it: every "\n" preceded by "\r".
 std::string WithCrLf(const std::string& text);
 // Bytes as lower-case hexadecimal.

@@ -1,6 +1,7 @@
 // The skinned header and rebar.
 #include "controls/bars/HeaderSkinWnd.h"
 
+#include "controls/ControlFont.h"
 #include "controls/bars/ToolBarLayout.h"
 #include "data/types/BarSkinObjects.h"
 #include "draw/SkinDraw.h"
@@ -13,29 +14,6 @@ COLORREF EffectColour(const SkinTextEffect& effect)
 {
     return RGB(effect.textRed, effect.textGreen, effect.textBlue);
 }
-
-// Selects the control's font into the DC for the lifetime of the object.
-class ControlFontInDc
-{
-public:
-    ControlFontInDc(HWND hWnd, HDC hdc) : m_hdc(hdc), m_old(nullptr)
-    {
-        HFONT font = reinterpret_cast<HFONT>(SendMessageA(hWnd, WM_GETFONT, 0, 0));
-        if (font != nullptr)
-            m_old = SelectObject(hdc, font);
-    }
-    ~ControlFontInDc()
-    {
-        if (m_old != nullptr)
-            SelectObject(m_hdc, m_old);
-    }
-    ControlFontInDc(const ControlFontInDc&) = delete;
-    ControlFontInDc& operator=(const ControlFontInDc&) = delete;
-
-private:
-    HDC m_hdc;
-    HGDIOBJ m_old;
-};
 
 } // namespace
 
@@ -54,7 +32,7 @@ void HeaderSkinWnd::Draw(HDC hdc)
         return;
     }
     DrawSkinFrame(hdc, client, object->m_controlImage, GetSysColor(COLOR_BTNFACE), 1);
-    ControlFontInDc font(m_hWnd, hdc);
+    ControlFont font(m_hWnd, hdc);
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, EffectColour(object->m_effect));
     const int count = static_cast<int>(::SendMessageA(m_hWnd, HDM_GETITEMCOUNT, 0, 0));
@@ -92,7 +70,7 @@ void RebarSkinWnd::Draw(HDC hdc)
         return;
     }
     DrawSkinFrame(hdc, client, object->m_controlImage, GetSysColor(COLOR_BTNFACE), 1);
-    ControlFontInDc font(m_hWnd, hdc);
+    ControlFont font(m_hWnd, hdc);
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, EffectColour(object->m_effect));
     const int count = static_cast<int>(::SendMessageA(m_hWnd, RB_GETBANDCOUNT, 0, 0));

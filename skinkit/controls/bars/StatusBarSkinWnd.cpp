@@ -1,6 +1,7 @@
 // The skinned status bar.
 #include "controls/bars/StatusBarSkinWnd.h"
 
+#include "controls/ControlFont.h"
 #include "draw/SkinDraw.h"
 #include "draw/SkinMemDC.h"
 
@@ -57,8 +58,7 @@ void StatusBarSkinWnd::Draw(HDC hdc)
     RECT client;
     GetClientRect(m_hWnd, &client);
     DrawSkinFrame(hdc, client, object->m_controlImage, GetSysColor(COLOR_BTNFACE), 1);
-    HFONT font = reinterpret_cast<HFONT>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0));
-    HGDIOBJ oldFont = font != nullptr ? SelectObject(hdc, font) : nullptr;
+    ControlFont font(m_hWnd, hdc);
     SetTextColor(hdc, object->m_font.textColor);
     SetBkMode(hdc, TRANSPARENT);
     const int parts = static_cast<int>(::SendMessageA(m_hWnd, SB_GETPARTS, 0, 0));
@@ -75,6 +75,4 @@ void StatusBarSkinWnd::Draw(HDC hdc)
         RECT textRect = {rect.left + margins.left, rect.top, rect.right - margins.right, rect.bottom};
         DrawTextA(hdc, text.data(), -1, &textRect, DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
     }
-    if (oldFont != nullptr)
-        SelectObject(hdc, oldFont);
 }

@@ -1,6 +1,7 @@
 // The skinned tab control.
 #include "controls/bars/TabSkinWnd.h"
 
+#include "controls/ControlFont.h"
 #include "controls/SkinCtrlMessages.h"
 #include "controls/bars/TabLayout.h"
 #include "data/types/BarSkinObjects.h"
@@ -9,6 +10,42 @@
 #include "draw/SkinTurn.h"
 
 #include <commctrl.h>
+
+namespace {
+
+// Takes the window rectangles of `first` and the windows after it (visible ones only: a hidden
+// window would be left with the pixels of what it showed last) out of `region`, in the tab's
+// client coordinates.
+void CutOutWindows(HRGN region, HWND hTab, HWND first)
+{
+    for (HWND hOther = first; hOther != nullptr; hOther = GetWindow(hOther, GW_HWNDNEXT))
+    {
+        if (hOther == hTab || !IsWindowVisible(hOther))
+            continue;
+        RECT rect;
+        ::GetWindowRect(hOther, &rect);
+        MapWindowPoints(nullptr, hTab, reinterpret_cast<POINT*>(&rect), 2);
+        HRGN other = CreateRectRgnIndirect(&rect);
+        CombineRgn(region, region, other, RGN_DIFF);
+        DeleteObject(other);
+    }
+}
+
+// Where the tab's painting may go: the client, less its siblings (all of them, whatever their
+// order, with WS_CLIPSIBLINGS) and its children (with WS_CLIPCHILDREN).
+HRGN CreateTabPaintRegion(HWND hTab, const RECT& client)
+{
+    HRGN region = CreateRectRgnIndirect(&client);
+    const LONG style = GetWindowLongA(hTab, GWL_STYLE);
+    HWND hParent = GetParent(hTab);
+    if ((style & WS_CLIPSIBLINGS) != 0 && hParent != nullptr)
+        CutOutWindows(region, hTab, GetWindow(hParent, GW_CHILD));
+    if ((style & WS_CLIPCHILDREN) != 0)
+        CutOutWindows(region, hTab, GetWindow(hTab, GW_CHILD));
+    return region;
+}
+
+} // namespace
 
 TabSkinWnd::TabSkinWnd(SkinWnd* pParent) : SkinCtrlWnd(pParent, SkinTypeTab)
 {
@@ -32,8 +69,12 @@ LRESULT TabSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         {
             SkinMemDC memory(hdc, client.right, client.bottom);
             Draw(memory.GetDC());
-            // The paint DC leaves out children and siblings as the control's style asks.
+            const int saved = SaveDC(hdc);
+            HRGN clip = CreateTabPaintRegion(m_hWnd, client);
+            ExtSelectClipRgn(hdc, clip, RGN_AND);
+            DeleteObject(clip);
             BitBlt(hdc, 0, 0, client.right, client.bottom, memory.GetDC(), 0, 0, SRCCOPY);
+            RestoreDC(hdc, saved);
         }
         EndPaint(m_hWnd, &paint);
         return 0;
@@ -69,14 +110,11 @@ void TabSkinWnd::Draw(HDC hdc)
     else
         DrawSkinFrame(hdc, client, object->m_controlImage, GetSysColor(COLOR_BTNFACE), 1);
     DrawSkinFrame(hdc, TabBodyRect(m_hWnd), object->m_frame, object->m_color1, 1);
-    HFONT font = reinterpret_cast<HFONT>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0));
-    HGDIOBJ oldFont = font != nullptr ? SelectObject(hdc, font) : nullptr;
+    ControlFont font(m_hWnd, hdc);
     SetBkMode(hdc, TRANSPARENT);
     const int count = static_cast<int>(::SendMessageA(m_hWnd, TCM_GETITEMCOUNT, 0, 0));
     for (int index = 0; index < count; ++index)
         DrawTab(hdc, index);
-    if (oldFont != nullptr)
-        SelectObject(hdc, oldFont);
 }
 
 void TabSkinWnd::DrawTab(HDC hdc, int index)

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include <cstring>
+#include <initializer_list>
 
 DWORD ToolBarDockSide(HWND hToolBar)
 {
@@ -53,14 +54,6 @@ void ToolBarDropArrow(RECT& button, RECT lines[4])
         lines[i].bottom = lines[i].top + 1;
     }
     button.right -= 6;
-}
-
-std::string SecondLine(const char* text)
-{
-    if (text == nullptr)
-        return std::string();
-    const char* lineBreak = std::strchr(text, '\n');
-    return lineBreak != nullptr ? std::string(lineBreak + 1) : std::string();
 }
 
 UINT HeaderTextFormat(int format)

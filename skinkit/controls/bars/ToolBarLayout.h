@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 // The docking frame's alignment bits (the control bar's style).
 const DWORD kBarAlignLeft = 0x1000;
 const DWORD kBarAlignTop = 0x2000;
@@ -34,9 +32,6 @@ ToolBarButtonLook ToolBarLookOf(BYTE state, bool hot);
 // before the right edge around the vertical middle, one rectangle per line; the button's
 // rectangle loses 6 pixels on the right.
 void ToolBarDropArrow(RECT& button, RECT lines[4]);
-
-// The text after the first line break (a command string's tooltip line); empty without one.
-std::string SecondLine(const char* text);
 
 // DrawText flags of a header item: single line, centred vertically, word ellipsis, and
 // DT_CENTER for HDF_CENTER, DT_RIGHT for HDF_RIGHT.

@@ -1,7 +1,7 @@
 // The skinned toolbar and control bar.
 #include "controls/bars/ToolBarSkinWnd.h"
 
-#include "controls/ButtonClick.h"
+#include "controls/ControlFont.h"
 #include "controls/bars/ToolBarLayout.h"
 #include "data/types/BarSkinObjects.h"
 #include "draw/SkinDraw.h"
@@ -146,8 +146,7 @@ const char* ToolBarSkinWnd::GetName(int x, int y)
     if (index >= 0 &&
         ::SendMessageA(m_hWnd, TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&button)))
     {
-        const std::string command = GetSkinTooltip().GetHtmlDrawer().LoadResString(static_cast<UINT>(button.idCommand));
-        m_tooltipLine = SecondLine(command.c_str());
+        m_tooltipLine = GetSkinTooltip().GetHtmlDrawer().LoadResStringLine(static_cast<UINT>(button.idCommand), 1);
     }
     return m_tooltipLine.c_str();
 }
@@ -226,8 +225,9 @@ void ToolBarSkinWnd::DrawButton(HDC hdc, int index, bool hot, bool anyText)
         ::SendMessageA(m_hWnd, TB_GETBUTTONTEXTA, static_cast<WPARAM>(button.idCommand), reinterpret_cast<LPARAM>(text));
         const bool list = (GetWindowLongA(m_hWnd, GWL_STYLE) & TBSTYLE_LIST) != 0;
         RECT textRect = rect;
-        HFONT font = reinterpret_cast<HFONT>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0));
-        HGDIOBJ oldFont = font != nullptr ? SelectObject(hdc, font) : nullptr;
+        ControlFont font(m_hWnd, hdc);
+        SIZE line = {};
+        GetTextExtentPoint32A(hdc, "A", 1, &line);
         SetBkMode(hdc, TRANSPARENT);
         SetTextColor(hdc, object->m_color2);
         if (list)
@@ -240,10 +240,9 @@ void ToolBarSkinWnd::DrawButton(HDC hdc, int index, bool hot, bool anyText)
         {
             iconY = rect.top + 2;
             textRect.top = iconY + iconHeight;
+            textRect.bottom = textRect.top + line.cy;  // one line under the icon
             DrawTextA(hdc, text, -1, &textRect, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
         }
-        if (oldFont != nullptr)
-            SelectObject(hdc, oldFont);
     }
     HIMAGELIST disabled = reinterpret_cast<HIMAGELIST>(::SendMessageA(m_hWnd, TB_GETDISABLEDIMAGELIST, 0, 0));
     if (!enabled && disabled != nullptr)

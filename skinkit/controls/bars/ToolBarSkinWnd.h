@@ -16,7 +16,7 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnMouseLeave() override;
     // The tooltip line of the button at the point (screen coordinates): the second line of its
-    // command's string resource; empty off a button.
+    // command's string resource, alone; empty off a button.
     const char* GetName(int x, int y) override;
     // A named toolbar shows the toolkit's tooltips: bit 0x10 of its style goes.
     void SetName(const char* pszName) override;

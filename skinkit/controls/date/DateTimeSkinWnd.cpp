@@ -1,8 +1,9 @@
 // The skinned date-time picker.
 #include "controls/date/DateTimeSkinWnd.h"
 
-#include "controls/ButtonClick.h"
 #include "controls/ControlBorder.h"
+#include "controls/ControlFont.h"
+#include "controls/StretchedImage.h"
 #include "controls/date/DateTimeDropDown.h"
 #include "data/types/DateSkinObjects.h"
 #include "draw/SkinDraw.h"
@@ -53,9 +54,10 @@ LRESULT DateTimeSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return result;
         }
     case WM_NCPAINT:
-        if (!DrawSkinnedEdgeBorder(m_hWnd, dynamic_cast<const ControlSkinObject*>(GetSkinObject())))
-            break;
-        return 0;
+        return PaintSkinnedNonClient(m_hWnd, dynamic_cast<const ControlSkinObject*>(GetSkinObject()),
+                                     reinterpret_cast<HRGN>(wParam), [this](HRGN region) {
+                                         return SkinCtrlWnd::WindowProc(WM_NCPAINT, reinterpret_cast<WPARAM>(region), 0);
+                                     });
     case DTM_GETMONTHCAL:
         return reinterpret_cast<LRESULT>(m_hCalendar);
     default:
@@ -82,21 +84,20 @@ void DateTimeSkinWnd::Draw(HDC hdc)
     RECT textArea = client;
     if (dropButton)
         textArea.right -= 17;
-    HFONT font = reinterpret_cast<HFONT>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0));
-    HGDIOBJ oldFont = font != nullptr ? SelectObject(hdc, font) : nullptr;
-    SetBkMode(hdc, TRANSPARENT);
-    if (enabled)
     {
-        DrawSkinImage(hdc, client, object->m_image1, object->m_color1, 1);
-        DrawEffectText(hdc, object->m_effect1, textArea, text, length, DT_VCENTER | DT_SINGLELINE);
+        ControlFont font(m_hWnd, hdc);
+        SetBkMode(hdc, TRANSPARENT);
+        if (enabled)
+        {
+            DrawStretchedSkinImage(hdc, client, object->m_image1, object->m_color1, 1);
+            DrawEffectText(hdc, object->m_effect1, textArea, text, length, DT_VCENTER | DT_SINGLELINE);
+        }
+        else
+        {
+            DrawStretchedSkinImage(hdc, client, object->m_image2, object->m_lastWord, 1);
+            DrawEffectText(hdc, object->m_effect2, textArea, text, length, DT_VCENTER | DT_SINGLELINE);
+        }
     }
-    else
-    {
-        DrawSkinImage(hdc, client, object->m_image2, object->m_lastWord, 1);
-        DrawEffectText(hdc, object->m_effect2, textArea, text, length, DT_VCENTER | DT_SINGLELINE);
-    }
-    if (oldFont != nullptr)
-        SelectObject(hdc, oldFont);
     if (!dropButton)
         return;
     // Drop button images: normal, open, disabled.

@@ -2,6 +2,7 @@
 #include "controls/date/MonthCalendarSkinWnd.h"
 
 #include "controls/ControlColours.h"
+#include "controls/SkinCtrlMessages.h"
 #include "data/types/DateSkinObjects.h"
 #include "draw/SkinDraw.h"
 
@@ -12,7 +13,7 @@ MonthCalendarSkinWnd::MonthCalendarSkinWnd(SkinWnd* pParent) : SkinCtrlWnd(pPare
 void MonthCalendarSkinWnd::PostColours()
 {
     if (m_hWnd != nullptr && GetSkinObject() != nullptr)
-        ::PostMessageA(m_hWnd, WM_SKIN_APPLYCOLOURS, 0, 0);
+        ::PostMessageA(m_hWnd, WM_SKIN_SETUPCONTROL, 0, 0);
 }
 
 SkinObject* MonthCalendarSkinWnd::ApplySkin(SkinObject* pObject)
@@ -37,7 +38,7 @@ LRESULT MonthCalendarSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
     auto base = [&] { return SkinCtrlWnd::WindowProc(message, wParam, lParam); };
     switch (message)
     {
-    case WM_SKIN_APPLYCOLOURS:
+    case WM_SKIN_SETUPCONTROL:
     {
         const auto* object = dynamic_cast<const MonthCalendarSkinObject*>(GetSkinObject());
         if (object == nullptr)
@@ -86,7 +87,8 @@ void MonthCalendarSkinWnd::Draw(HDC hdc)
         const SkinFrameImageProperty* image = hot && pressed.name[0] != '\0' ? &pressed : &normal;
         if (!enabled && disabled.name[0] != '\0')
             image = &disabled;
-        if (image->name[0] != '\0')
-            DrawSkinFrame(hdc, previous ? m_buttons.PreviousRect() : m_buttons.NextRect(), *image, object->m_color1, 0);
+        const RECT& rect = previous ? m_buttons.PreviousRect() : m_buttons.NextRect();
+        if (image->name[0] != '\0' && !IsRectEmpty(&rect))
+            DrawSkinFrameTransparent(hdc, rect, *image, GetTransparentColour());
     }
 }

@@ -5,9 +5,6 @@
 #include "controls/SkinCtrlWnd.h"
 #include "controls/date/MonthCalendarButtons.h"
 
-// Posted to the calendar after attach and after a new skin: take the skin's colours.
-const UINT WM_SKIN_APPLYCOLOURS = 0x178E;
-
 class MonthCalendarSkinWnd : public SkinCtrlWnd
 {
 public:

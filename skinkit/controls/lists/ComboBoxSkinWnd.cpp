@@ -1,6 +1,7 @@
 // The skinned combo box.
 #include "controls/lists/ComboBoxSkinWnd.h"
 
+#include "controls/ControlFont.h"
 #include "controls/lists/ComboThumb.h"
 #include "draw/SkinDraw.h"
 #include "draw/SkinMemDC.h"
@@ -164,15 +165,12 @@ void ComboBoxSkinWnd::Draw(HDC hdc)
         std::vector<char> text(length > 0 ? static_cast<size_t>(length) + 1 : 1, '\0');
         if (length > 0)
             ::SendMessageA(m_hWnd, CB_GETLBTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(text.data()));
-        HFONT font = reinterpret_cast<HFONT>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0));
-        HGDIOBJ oldFont = font != nullptr ? SelectObject(hdc, font) : nullptr;
+        ControlFont font(m_hWnd, hdc);
         SetBkMode(hdc, TRANSPARENT);
         SetTextColor(hdc, !enabled ? object->m_disabledText : focused ? object->m_focusText : object->m_font.textColor);
         DrawTextA(hdc, text.data(), -1, &textArea, DT_SINGLELINE | DT_VCENTER);
-        if (oldFont != nullptr)
-            SelectObject(hdc, oldFont);
     }
-    DrawSkinFrame(hdc, thumb, ComboThumbImage(*object, m_thumbState, enabled), 0, 0);
+    DrawSkinFrameTransparent(hdc, thumb, ComboThumbImage(*object, m_thumbState, enabled), GetTransparentColour());
 }
 
 void ComboBoxSkinWnd::PaintOwnerDrawn()
@@ -188,8 +186,9 @@ void ComboBoxSkinWnd::PaintOwnerDrawn()
         if (const auto* object = dynamic_cast<const ComboBoxSkinObject*>(GetSkinObject()))
         {
             DrawSkinFrameBorder(skinned.GetDC(), client, object->m_controlImage, object->m_color1, 1);
-            DrawSkinFrame(skinned.GetDC(), ThumbRect(),
-                          ComboThumbImage(*object, m_thumbState, IsWindowEnabled(m_hWnd) != FALSE), 0, 0);
+            DrawSkinFrameTransparent(skinned.GetDC(), ThumbRect(),
+                                     ComboThumbImage(*object, m_thumbState, IsWindowEnabled(m_hWnd) != FALSE),
+                                     GetTransparentColour());
         }
         BitBlt(skinned.GetDC(), 2, 2, client.right - GetSystemMetrics(SM_CYHSCROLL) - 4, client.bottom - 4,
                own.GetDC(), 2, 2, SRCCOPY);

@@ -60,7 +60,10 @@ HBRUSH EditSkinWnd::GetEditColour(HDC hdc)
 
 LRESULT EditSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const ScrollResync resync = EditResync(g_nSkinOsCode, GetControlType(), message, wParam);
+    // The object decides: a rich edit drawn from its id's Edit object is resynchronised as an edit.
+    const SkinObject* object = GetSkinObject();
+    const int objectType = object != nullptr ? object->GetType() : GetControlType();
+    const ScrollResync resync = EditResync(g_nSkinOsCode, objectType, message, wParam);
     const LRESULT result = ScrollControlSkinWnd::WindowProc(message, wParam, lParam);
     if (resync == RESYNC_LATER)
         PostMessage(WM_SKIN_SYNCSCROLLBARS);

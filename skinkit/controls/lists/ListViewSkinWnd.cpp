@@ -32,7 +32,7 @@ SkinObject* ListViewSkinWnd::ApplySkin(SkinObject* pObject)
 {
     SkinObject* previous = ScrollControlSkinWnd::ApplySkin(pObject);
     if (m_hWnd != nullptr)
-        SendMessage(WM_SKIN_TAKECOLOURS);
+        SendMessage(WM_SKIN_SETUPCONTROL);
     return previous;
 }
 
@@ -42,13 +42,13 @@ WNDPROC ListViewSkinWnd::Attach(HWND hWnd)
         return nullptr;
     const WNDPROC previous = ScrollControlSkinWnd::Attach(hWnd);
     if (previous != nullptr)
-        SendMessage(WM_SKIN_TAKECOLOURS);
+        SendMessage(WM_SKIN_SETUPCONTROL);
     return previous;
 }
 
 LRESULT ListViewSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_SKIN_TAKECOLOURS)
+    if (message == WM_SKIN_SETUPCONTROL)
     {
         if (m_hWnd == nullptr || GetSkinObject() == nullptr)
             return 0;
@@ -82,7 +82,7 @@ SkinObject* TreeViewSkinWnd::ApplySkin(SkinObject* pObject)
 {
     SkinObject* previous = ScrollControlSkinWnd::ApplySkin(pObject);
     if (m_hWnd != nullptr && GetSkinObject() != nullptr)
-        PostMessage(WM_SKIN_TAKECOLOURS);
+        PostMessage(WM_SKIN_SETUPCONTROL);
     return previous;
 }
 
@@ -90,13 +90,13 @@ WNDPROC TreeViewSkinWnd::Attach(HWND hWnd)
 {
     const WNDPROC previous = ScrollControlSkinWnd::Attach(hWnd);
     if (previous != nullptr && GetSkinObject() != nullptr)
-        PostMessage(WM_SKIN_TAKECOLOURS);
+        PostMessage(WM_SKIN_SETUPCONTROL);
     return previous;
 }
 
 LRESULT TreeViewSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_SKIN_TAKECOLOURS)
+    if (message == WM_SKIN_SETUPCONTROL)
     {
         const auto* object = dynamic_cast<const TreeViewSkinObject*>(GetSkinObject());
         if (m_hWnd == nullptr || object == nullptr)
@@ -104,6 +104,68 @@ LRESULT TreeViewSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ApplyTreeViewColours(m_hWnd, object->m_color2, object->m_color1, object->m_line);
         return 1;
     }
-    return WithResync(*this, TreeViewResync(g_nSkinOsCode, message, wParam),
-                      [&] { return ScrollControlSkinWnd::WindowProc(message, wParam, lParam); });
+    const UINT keys = static_cast<UINT>(wParam);
+    const POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    return WithResync(*this, TreeViewResync(g_nSkinOsCode, message, wParam), [&] {
+        switch (message)
+        {
+        case WM_MOUSEMOVE:
+            // Forwarded past the base's handling, which would have tracked the hover: kept here.
+            OnMouseHover();
+            return ForwardMouseMove(keys, point);
+        case WM_LBUTTONUP:
+            return ForwardLButtonUp(keys, point);
+        case WM_LBUTTONDOWN:
+            HideTooltip();  // as the base does on a press
+            return ForwardLButtonDown(keys, point);
+        case WM_LBUTTONDBLCLK:
+            return ForwardLButtonDblClk(keys, point);
+        default:
+            return ScrollControlSkinWnd::WindowProc(message, wParam, lParam);
+        }
+    });
+}
+
+UINT TreeViewSkinWnd::HitTest(POINT point)
+{
+    TVHITTESTINFO hit = {};
+    hit.pt = point;
+    SendMessage(TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+    return hit.flags;
+}
+
+void TreeViewSkinWnd::RepaintNow()
+{
+    if (!IsWindow(m_hWnd))
+        return;
+    InvalidateRect(m_hWnd, nullptr, FALSE);
+    UpdateWindow(m_hWnd);
+}
+
+LRESULT TreeViewSkinWnd::ForwardMouseMove(UINT keys, POINT point)
+{
+    const LRESULT result = ScrollControlSkinWnd::ForwardMouseMove(keys, point);
+    if ((keys & MK_LBUTTON) != 0)
+        RepaintNow();
+    return result;
+}
+
+LRESULT TreeViewSkinWnd::ForwardLButtonUp(UINT keys, POINT point)
+{
+    const LRESULT result = ScrollControlSkinWnd::ForwardLButtonUp(keys, point);
+    RepaintNow();
+    return result;
+}
+
+LRESULT TreeViewSkinWnd::ForwardLButtonDown(UINT keys, POINT point)
+{
+    HitTest(point);  // the tree is asked before it sees the press; nothing here depends on the answer
+    return ScrollControlSkinWnd::ForwardLButtonDown(keys, point);
+}
+
+LRESULT TreeViewSkinWnd::ForwardLButtonDblClk(UINT keys, POINT point)
+{
+    if ((HitTest(point) & TVHT_ONITEM) != 0)
+        return ScrollControlSkinWnd::ForwardLButtonDblClk(keys, point);
+    return ScrollControlSkinWnd::ForwardLButtonDown(keys, point);
 }

@@ -4,9 +4,6 @@
 
 #include "controls/ScrollControlSkinWnd.h"
 
-// Sent (list view) or posted (tree view) to the control: take the skin's colours.
-const UINT WM_SKIN_TAKECOLOURS = 0x178E;
-
 class ListViewSkinWnd : public ScrollControlSkinWnd
 {
 public:
@@ -25,5 +22,20 @@ public:
 
     SkinObject* ApplySkin(SkinObject* pObject) override;
     WNDPROC Attach(HWND hWnd) override;
+    // The left button's messages and mouse moves go to the forwarders below.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // Forwarded; with the left button down the tree is repainted at once.
+    LRESULT ForwardMouseMove(UINT keys, POINT point) override;
+    // Forwarded, then the tree is repainted at once.
+    LRESULT ForwardLButtonUp(UINT keys, POINT point) override;
+    // Hit-tested (TVM_HITTEST), then forwarded.
+    LRESULT ForwardLButtonDown(UINT keys, POINT point) override;
+    // Hit-tested: on an item forwarded as it is, elsewhere as a press.
+    LRESULT ForwardLButtonDblClk(UINT keys, POINT point) override;
+
+private:
+    // TVM_HITTEST's flags for the point.
+    UINT HitTest(POINT point);
+    void RepaintNow();
 };

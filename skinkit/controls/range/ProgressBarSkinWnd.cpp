@@ -61,13 +61,20 @@ LRESULT ProgressBarSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
 
 void ProgressBarSkinWnd::Draw(HDC hdc)
 {
+    // The bar spans the whole window; the border shows its edge (WM_NCPAINT), the client the rest.
+    RECT window;
+    ::GetWindowRect(m_hWnd, &window);
     RECT client;
     GetClientRect(m_hWnd, &client);
+    const RECT bar = {0, 0, window.right - window.left, window.bottom - window.top};
+    SkinMemDC whole(hdc, bar.right, bar.bottom);
     // A vertical bar is the horizontal one turned: it fills from the bottom up.
     if ((GetWindowLongA(m_hWnd, GWL_STYLE) & PBS_VERTICAL) != 0)
-        DrawTurned(hdc, client, 270, [this](HDC dc, const RECT& lying) { DrawBar(dc, lying); });
+        DrawTurned(whole.GetDC(), bar, 270, [this](HDC dc, const RECT& lying) { DrawBar(dc, lying); });
     else
-        DrawBar(hdc, client);
+        DrawBar(whole.GetDC(), bar);
+    BitBlt(hdc, 0, 0, client.right, client.bottom, whole.GetDC(), (bar.right - client.right) / 2,
+           (bar.bottom - client.bottom) / 2, SRCCOPY);
 }
 
 void ProgressBarSkinWnd::DrawBar(HDC hdc, const RECT& bar)
@@ -85,10 +92,14 @@ void ProgressBarSkinWnd::DrawBar(HDC hdc, const RECT& bar)
     RECT filled = bar;
     filled.right = bar.left + filledLength;
     const SkinFrameImageProperty& image = object->m_progressImage;
-    const bool hasImage = image.name[0] != '\0';
-    if (!hasImage || object->m_style == 0)
+    if (image.name[0] == '\0')
     {
-        DrawSkinFrame(hdc, filled, image, object->m_color2, 1);
+        DrawSkinFrame(hdc, filled, image, object->m_color2, 1);  // the filled part in PROGRESSCOLOR
+        return;
+    }
+    if (object->m_style == 0)
+    {
+        DrawSkinFrameTransparent(hdc, filled, image, GetTransparentColour());
         return;
     }
     if (object->m_style == 1)
@@ -97,8 +108,9 @@ void ProgressBarSkinWnd::DrawBar(HDC hdc, const RECT& bar)
         SkinMemDC whole(hdc, bar.right - bar.left, bar.bottom - bar.top);
         const RECT local = {0, 0, bar.right - bar.left, bar.bottom - bar.top};
         DrawSkinFrame(whole.GetDC(), local, image, object->m_color2, 1);
-        BitBlt(hdc, filled.left, filled.top, filled.right - filled.left, filled.bottom - filled.top, whole.GetDC(),
-               filled.left - bar.left, filled.top - bar.top, SRCCOPY);
+        TransparentStretchBlt(hdc, filled.left, filled.top, filled.right - filled.left, filled.bottom - filled.top,
+                              whole.GetDC(), filled.left - bar.left, filled.top - bar.top,
+                              filled.right - filled.left, filled.bottom - filled.top, GetTransparentColour());
         return;
     }
     // Whole blocks, each as long as the image's area; an image of no length draws none.

@@ -2,6 +2,8 @@
 #include "controls/range/ScrollBarSkinWnd.h"
 
 #include "controls/HiddenDefault.h"
+#include "controls/SkinCtrlMessages.h"
+#include "controls/StretchedImage.h"
 #include "controls/range/ScrollBarImages.h"
 #include "data/types/RangeSkinObjects.h"
 #include "draw/SkinDraw.h"
@@ -35,7 +37,7 @@ WNDPROC ScrollBarSkinWnd::Attach(HWND hWnd)
 {
     const WNDPROC previous = SkinCtrlWnd::Attach(hWnd);
     if (previous != nullptr)
-        ::PostMessageA(hWnd, WM_SKIN_TAKESCROLLSTATE, 0, 0);
+        ::PostMessageA(hWnd, WM_SKIN_SETUPCONTROL, 0, 0);
     return previous;
 }
 
@@ -75,7 +77,7 @@ LRESULT ScrollBarSkinWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     const bool active = m_initialised && !IsSizeGrip();
     switch (message)
     {
-    case WM_SKIN_TAKESCROLLSTATE:
+    case WM_SKIN_SETUPCONTROL:
         m_state.ReadFrom(m_hWnd);
         m_initialised = true;
         Redraw();
@@ -137,7 +139,7 @@ void ScrollBarSkinWnd::Draw(HDC hdc)
     GetClientRect(m_hWnd, &client);
     if (IsSizeGrip())
     {
-        DrawSkinImage(hdc, client, object->m_gripper, GetSysColor(COLOR_BTNFACE), 1);
+        DrawStretchedSkinImage(hdc, client, object->m_gripper, GetSysColor(COLOR_BTNFACE), 1);
         return;
     }
     const bool vertical = IsVerticalBar(m_hWnd);
@@ -169,8 +171,8 @@ void ScrollBarSkinWnd::Draw(HDC hdc)
         thumb.left = thumbStart;
         thumb.right = thumbEnd;
     }
-    DrawSkinImage(hdc, first, *images.arrow1, GetSysColor(COLOR_BTNFACE), 1);
-    DrawSkinImage(hdc, second, *images.arrow2, GetSysColor(COLOR_BTNFACE), 1);
+    DrawStretchedSkinImage(hdc, first, *images.arrow1, GetSysColor(COLOR_BTNFACE), 1);
+    DrawStretchedSkinImage(hdc, second, *images.arrow2, GetSysColor(COLOR_BTNFACE), 1);
     if (!IsRectEmpty(&thumb))
-        DrawSkinFrame(hdc, thumb, *images.thumb, object->m_color2, 0);
+        DrawSkinFrameTransparent(hdc, thumb, *images.thumb, GetTransparentColour());
 }

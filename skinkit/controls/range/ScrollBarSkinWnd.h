@@ -7,9 +7,6 @@
 #include "controls/range/ScrollBarMouse.h"
 #include "controls/range/ScrollBarState.h"
 
-// Posted to the bar at attach: take the control's scroll state.
-const UINT WM_SKIN_TAKESCROLLSTATE = 0x178E;
-
 class ScrollBarSkinWnd : public SkinCtrlWnd
 {
 public:

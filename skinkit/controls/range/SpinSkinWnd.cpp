@@ -1,10 +1,10 @@
 // The skinned spin control.
 #include "controls/range/SpinSkinWnd.h"
 
+#include "controls/StretchedImage.h"
 #include "controls/range/SpinState.h"
 #include "data/SkinMemoryStream.h"
 #include "data/types/RangeSkinObjects.h"
-#include "draw/SkinDraw.h"
 #include "draw/SkinTurn.h"
 
 #include <commctrl.h>
@@ -72,10 +72,7 @@ void SpinSkinWnd::DrawHalves(HDC hdc, const RECT& client, bool sideBySide, const
         const SpinLook look = SpinHalfLook(m_state, enabled, up);
         const SpinSkinObject::Pair& chosen = object.m_pairs[base + look];
         const SpinSkinObject::Pair& normal = object.m_pairs[base];
-        SkinImageProperty image = up ? chosen.up : chosen.down;
-        if (image.name[0] == '\0')
-            image = up ? normal.up : normal.down;
-        image.drawMode = 2;  // stretched over its half
-        DrawSkinImage(hdc, halves[half], image, 0, 0);
+        const SkinImageProperty& image = up ? chosen.up : chosen.down;
+        DrawStretchedSkinImage(hdc, halves[half], image.name[0] != '\0' ? image : up ? normal.up : normal.down, 0, 0);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "BoxRecorder.h"
 #include "ControlBase.h"
+#include "FileDialog.h"
 #include "MainDialog.h"
 
 #include "Files.h"
@@ -71,6 +72,20 @@ protected:
         const bool bPrompt = !prompt.empty();
         testsupport::ModalAnswerer answer(std::move(prompt), bPrompt ? "Overwrite existing file" : "");
         dialog->OnSkinButton(pButton);
+    }
+
+    // A skin button's Browse (kCodeBrowseFile or kCodeBrowseTemplate) with the file dialog
+    // answered as a user picks the file: its full path.
+    void BrowseTo(int nCode, const std::string& path)
+    {
+        AfxSetFileDialogShow([path](OPENFILENAMEA& ofn, BOOL) {
+            lstrcpynA(ofn.lpstrFile, path.c_str(), ofn.nMaxFile);
+            return TRUE;
+        });
+        ControlBase* pBrowse = dialog->FindControl(nCode);
+        ASSERT_NE(nullptr, pBrowse);
+        dialog->OnSkinButton(pBrowse);
+        AfxSetFileDialogShow(nullptr);
     }
 
     // A template written into the source folder.

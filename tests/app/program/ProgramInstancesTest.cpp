@@ -19,16 +19,8 @@ namespace {
 
 const DWORD kStartTimeoutMs = 20000;
 
-std::string InWine(std::string unixPath)
-{
-    for (char& c : unixPath) {
-        if (c == '/') c = '\\';
-    }
-    return "Z:" + unixPath;
-}
-
-const std::string kProgram = InWine(DRAVOLT_COUNTED_EXE);
-const std::string kHelper = InWine(IPC_HELPER_EXE);
+const std::string kProgram = testsupport::WindowsPath(DRAVOLT_COUNTED_EXE);
+const std::string kHelper = testsupport::WindowsPath(IPC_HELPER_EXE);
 const char* const kSystemObjects[] = {"ipc_system_trace", "ipc_system_share", "ipc_system_storage"};
 
 BOOL CALLBACK TakeVisibleWindow(HWND hWnd, LPARAM lParam)

@@ -3,6 +3,7 @@
 // window left behind and without anything written to the registry.
 #include "resource.h"
 
+#include "Files.h"
 #include "WindowPixels.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +21,6 @@ const DWORD kEndTimeoutMs = 10000;
 // The registry key the application names at start (code page 936); it must never be written.
 const char kCompanyKey[] = "Software\\\xD3\xA6\xD3\xC3\xB3\xCC\xD0\xF2\xCF\xF2\xB5\xBC\xC9\xFA\xB3\xC9"
                            "\xB5\xC4\xB1\xBE\xB5\xD8\xD3\xA6\xD3\xC3\xB3\xCC\xD0\xF2";
-
-std::string WindowsPath(std::string unixPath)
-{
-    for (char& c : unixPath) {
-        if (c == '/')
-            c = '\\';
-    }
-    return "Z:" + unixPath;
-}
 
 bool CompanyKeyExists()
 {

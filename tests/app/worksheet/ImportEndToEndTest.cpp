@@ -3,7 +3,6 @@
 // result box.
 #include "../dialog/RequestDialog.h"
 
-#include "FileDialog.h"
 #include "Worksheets.h"
 
 #include <gtest/gtest.h>
@@ -19,21 +18,7 @@ namespace {
 const char kTemplate[] = "#!version:1.0.0.1\naccount.1.displayname = one\naccount.2.displayname = two\n";
 const ShownBox kSucceeded = {"Convert succeed!", "Succeed", MB_ICONINFORMATION};
 
-class ImportJob : public RequestDialog
-{
-protected:
-    void ChooseWorksheet(const std::string& path)
-    {
-        AfxSetFileDialogShow([path](OPENFILENAMEA& ofn, BOOL) {
-            lstrcpynA(ofn.lpstrFile, path.c_str(), ofn.nMaxFile);
-            return TRUE;
-        });
-        ControlBase* pBrowse = dialog->FindControl(CDlgBase::kCodeBrowseFile);
-        ASSERT_NE(nullptr, pBrowse);
-        dialog->OnSkinButton(pBrowse);
-        AfxSetFileDialogShow(nullptr);
-    }
-};
+using ImportJob = RequestDialog;
 
 } // namespace
 
@@ -48,7 +33,7 @@ TEST_F(ImportJob, ACsvAndItsWorkbookMakeTheSameFiles)
         Click(hDialog, IDC_FILE_IMPORT);
         Type(hDialog, IDC_TEMPLATE_PATH, path.c_str());
         Type(hDialog, IDC_DEST_PATH, (dest.path() + "\\").c_str());
-        ChooseWorksheet(WorksheetFixture(worksheet));
+        BrowseTo(CDlgBase::kCodeBrowseFile, WorksheetFixture(worksheet));
         EXPECT_EQ(path, Text(hDialog, IDC_TEMPLATE_PATH)) << "what was typed stays";
         ASSERT_EQ("2            ", Text(hDialog, IDC_FILE_COUNT));
 

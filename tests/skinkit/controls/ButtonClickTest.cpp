@@ -254,13 +254,3 @@ TEST_F(ButtonClick, WithoutAGroupStartTheWalkBeginsAtTheFirstSibling)
     EXPECT_EQ(0, SendMessageA(r2, BM_GETCHECK, 0, 0));
     EXPECT_EQ(1, SendMessageA(r3, BM_GETCHECK, 0, 0));
 }
-
-TEST(ButtonStyle, ModifyStyleChangesOnlyWhatDiffers)
-{
-    HostWindow host(150, 150, 200, 100);
-    const HWND h = host.AddControl("Button", "b", BS_PUSHBUTTON, 1, 0, 0, 50, 20);
-    const DWORD before = GetWindowLongA(h, GWL_STYLE);
-    EXPECT_FALSE(ModifyStyle(h, 0, WS_VISIBLE, SWP_FRAMECHANGED)) << "already visible";
-    EXPECT_TRUE(ModifyStyle(h, WS_VISIBLE, BS_DEFPUSHBUTTON, SWP_FRAMECHANGED));
-    EXPECT_EQ((before & ~WS_VISIBLE) | BS_DEFPUSHBUTTON, static_cast<DWORD>(GetWindowLongA(h, GWL_STYLE)));
-}

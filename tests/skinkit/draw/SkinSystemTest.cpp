@@ -34,14 +34,15 @@ TEST(GetOsVersionCode, TableOfVersions)
     EXPECT_EQ(1, GetOsVersionCode()) << "Wine reports NT 6.1";
 }
 
-TEST(MakeTempFileName, GivesAFreshNameAndLeavesNoFile)
+TEST(MakeTempFileName, GivesAFreshNameReservedByItsPlaceholder)
 {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
-    for (const char* extension : {static_cast<const char*>(nullptr), "AVI"})
+    std::vector<std::string> placeholders;
+    for (const char* extension : {static_cast<const char*>(nullptr), "AVI", "AVI"})
     {
         char name[MAX_PATH];
-        MakeTempFileName(name, "VK$$TEMP.AVI", "C:\\", extension);
+        ASSERT_TRUE(MakeTempFileName(name, "VK$$TEMP.AVI", "C:\\", extension));
         const std::string made = name;
         EXPECT_EQ(0u, made.find(temp)) << made;
         const std::string file = made.substr(std::strlen(temp));
@@ -50,9 +51,14 @@ TEST(MakeTempFileName, GivesAFreshNameAndLeavesNoFile)
         ASSERT_GT(file.size(), tail.size());
         EXPECT_EQ(tail, file.substr(file.size() - tail.size())) << file;
         const std::string placeholder = extension ? made.substr(0, made.size() - 4) : made;
-        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(placeholder.c_str()))
-            << "the name's placeholder file is removed: " << placeholder;
+        EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(placeholder.c_str()))
+            << "the placeholder keeps the name: " << placeholder;
+        for (const std::string& earlier : placeholders)
+            EXPECT_NE(earlier, placeholder) << "a name still reserved is not handed out again";
+        placeholders.push_back(placeholder);
     }
+    for (const std::string& placeholder : placeholders)
+        EXPECT_TRUE(DeleteFileA(placeholder.c_str())) << placeholder;
 }
 
 TEST(ExtractResourceToFile, WritesTheBytesOrNothing)

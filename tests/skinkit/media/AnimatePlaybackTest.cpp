@@ -182,6 +182,25 @@ TEST(AnimatePlayback, OpensAResourceShowsFrameZeroAndTakesTheVideosSize)
     EXPECT_EQ(before, TempVkFiles()) << "left behind: " << Describe(TempVkFiles());
 }
 
+// The copy of a resource keeps the placeholder file that reserved its unique name beside it for as
+// long as it is played, so that no other caller is handed the same name; both go with the file.
+TEST(AnimatePlayback, TheCopysNameStaysReservedWhileItIsPlayed)
+{
+    HostWindow host(40, 40, 200, 150);
+    AnimateWindow control(host.Handle(), 0, 60, 40);
+    const std::set<std::string> before = TempVkFiles();
+    ASSERT_EQ(1, control.Send(ACM_OPENA, 0, ClipResource()));
+    std::set<std::string> made;
+    for (const std::string& name : TempVkFiles())
+        if (before.count(name) == 0)
+            made.insert(name);
+    ASSERT_EQ(2u, made.size()) << "made: " << Describe(made);
+    const std::string placeholder = *made.begin();
+    EXPECT_EQ(placeholder + ".AVI", *made.rbegin()) << "the copy lies beside its placeholder";
+    ASSERT_EQ(1, control.Send(ACM_OPENA, 0, 0));
+    EXPECT_EQ(before, TempVkFiles()) << "left behind: " << Describe(TempVkFiles());
+}
+
 TEST(AnimatePlayback, CentredFramesKeepTheControlsSize)
 {
     HostWindow host(40, 40, 200, 150);

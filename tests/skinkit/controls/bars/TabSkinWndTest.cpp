@@ -96,6 +96,31 @@ TEST(TabSkinWnd, TopTabsLeaveTheTransparentColourOut)
     EXPECT_EQ(GetSysColor(COLOR_BTNFACE), WindowPixel(hTab, tab.left + 2, tab.top + 2)) << "the background under";
 }
 
+// With WS_CLIPSIBLINGS the tab leaves out every visible sibling lying on it, whatever their order:
+// a static made after the tab (so below it) keeps its own look when only the tab repaints. Where
+// a hidden sibling lies, the tab paints.
+TEST(TabSkinWnd, SiblingsLyingOnTheTabAreNotPaintedOver)
+{
+    INITCOMMONCONTROLSEX init = {sizeof(init), ICC_TAB_CLASSES};
+    InitCommonControlsEx(&init);
+    HostWindow host(30, 30, 320, 220);
+    HWND hTab = host.AddControl(WC_TABCONTROLA, "", WS_CLIPSIBLINGS, 16, 10, 10, 280, 180);
+    TabSkinObject object;
+    object.m_color1 = kBody;
+    ASSERT_NE(nullptr, SkinControl<TabSkinWnd>(hTab, &object));
+    HWND hOnTab = host.AddControl("Static", "", SS_BLACKRECT, 100, 110, 110, 40, 30);
+    HWND hHidden = host.AddControl("Static", "", SS_BLACKRECT, 101, 200, 110, 40, 30);
+    RedrawWindow(host.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const COLORREF staticLook = WindowPixel(hOnTab, 20, 15);
+    ASSERT_NE(kBody, staticLook);
+    ShowWindow(hHidden, SW_HIDE);
+
+    RedrawWindow(hTab, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(staticLook, WindowPixel(hOnTab, 20, 15)) << "the static lying on the tab";
+    EXPECT_EQ(kBody, WindowPixel(hTab, 140, 80)) << "the body beside it";
+    EXPECT_EQ(kBody, WindowPixel(hTab, 210, 115)) << "where the hidden static lies";
+}
+
 TEST(TabSkinWnd, OwnerDrawnTabControlsAreRefused)
 {
     INITCOMMONCONTROLSEX init = {sizeof(init), ICC_TAB_CLASSES};

@@ -91,10 +91,6 @@ TEST(ToolBarLayout, DropArrowTooltipLineAndHeaderFormat)
         EXPECT_EQ(1, lines[i].bottom - lines[i].top);
     }
 
-    EXPECT_EQ("Open a file", SecondLine("Opens an existing document\nOpen a file"));
-    EXPECT_EQ("", SecondLine("No tooltip line"));
-    EXPECT_EQ("", SecondLine(nullptr));
-
     const UINT base = DT_SINGLELINE | DT_VCENTER | DT_WORD_ELLIPSIS;
     EXPECT_EQ(base, HeaderTextFormat(HDF_LEFT | HDF_STRING));
     EXPECT_EQ(base | DT_CENTER, HeaderTextFormat(HDF_CENTER | HDF_STRING));

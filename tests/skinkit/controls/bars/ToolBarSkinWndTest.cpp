@@ -157,6 +157,44 @@ TEST(ToolBarSkinWnd, ButtonsLeaveTheTransparentColourOut)
     ImageList_Destroy(images);
 }
 
+// Under the icon, a button's text takes one line of the height of "A": a second line of the text
+// is not drawn.
+TEST(ToolBarSkinWnd, ButtonTextUnderTheIconTakesOneLine)
+{
+    InitCommonControls();
+    const COLORREF kText = RGB(250, 0, 0);
+    HostWindow host(30, 30, 320, 140);
+    HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR32, 1, 0);
+    HWND hToolBar = host.AddControl(TOOLBARCLASSNAMEA, "", CCS_NORESIZE | CCS_NODIVIDER | TBSTYLE_FLAT, 23, 0, 0,
+                                    300, 120);
+    SendMessageA(hToolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    SendMessageA(hToolBar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+    TBBUTTON button = {0, 101, TBSTATE_ENABLED, BTNS_BUTTON, {0}, 0, reinterpret_cast<INT_PTR>("WWWW\nWWWW")};
+    SendMessageA(hToolBar, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&button));
+    SendMessageA(hToolBar, TB_SETBUTTONSIZE, 0, MAKELPARAM(80, 100));
+    ToolBarSkinObject object;
+    object.m_color1 = kBack;
+    object.m_color2 = kText;
+    ASSERT_NE(nullptr, SkinControl<ToolBarSkinWnd>(hToolBar, &object));
+    RedrawWindow(hToolBar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT rect;
+    SendMessageA(hToolBar, TB_GETRECT, 101, reinterpret_cast<LPARAM>(&rect));
+    HDC dc = GetDC(hToolBar);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(hToolBar, WM_GETFONT, 0, 0)));
+    SIZE line = {};
+    GetTextExtentPoint32A(dc, "A", 1, &line);
+    SelectObject(dc, old);
+    ReleaseDC(hToolBar, dc);
+    const int textTop = rect.top + 2 + 16;
+    ASSERT_GE(rect.bottom, textTop + 2 * line.cy) << "room for two lines";
+    const RECT first = {rect.left, textTop, rect.right, textTop + line.cy};
+    const RECT below = {rect.left, textTop + line.cy, rect.right, rect.bottom};
+    EXPECT_GT(skintest::CountColour(hToolBar, kText, first), 0) << "the first line";
+    EXPECT_EQ(0, skintest::CountColour(hToolBar, kText, below)) << "nothing below it";
+    DestroyWindow(hToolBar);
+    ImageList_Destroy(images);
+}
+
 TEST(ControlBarSkinWnd, TheToolBarObjectsBackground)
 {
     HostWindow host(30, 30, 320, 100);
@@ -219,8 +257,8 @@ TEST(ToolBarSkinWnd, SideDockedBarsTurnTheBackground)
     }
 }
 
-// A named toolbar starts the toolkit's tooltip over a button and answers the button's command
-// line as the text; an unnamed one leaves the tooltip alone.
+// A named toolbar starts the toolkit's tooltip over a button and answers line 1 of the button's
+// command string (and no line after it) as the text; an unnamed one leaves the tooltip alone.
 TEST(ToolBarSkinWnd, TooltipsForANamedToolBar)
 {
     InitCommonControls();

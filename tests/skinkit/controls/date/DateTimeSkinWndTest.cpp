@@ -5,10 +5,16 @@
 
 #include "core/SkinManager.h"
 #include "data/types/DateSkinObjects.h"
+#include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
+#include "harness/ScrollTestWindow.h"
+#include "harness/TestChecks.h"
+#include "harness/TestImages.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using skintest::HostWindow;
 
@@ -71,6 +77,49 @@ TEST(DateTimeSkinWnd, TheDropButtonOpensTheHandlersCalendar)
     EXPECT_EQ(2022, now.wYear);
     EXPECT_EQ(7, now.wMonth);
     EXPECT_EQ(4, now.wDay);
+    DestroyWindow(hPicker);
+}
+
+// The non-client area: the picker paints its own part inside the skinned edges first (with
+// WS_BORDER and a client edge, the non-client area is a pixel wider than the edges the skin
+// covers), then the skin's border goes over the edges.
+TEST(DateTimeSkinWnd, TheSkinnedBorderOverThePickersOwnNonClientPainting)
+{
+    INITCOMMONCONTROLSEX init = {sizeof(init), ICC_DATE_CLASSES};
+    InitCommonControlsEx(&init);
+    const COLORREF kEdge = RGB(30, 200, 90);
+    const COLORREF kMarker = RGB(250, 0, 250);
+    skintest::LoadedSkin skin;
+    skin.AddImage("EDGE", 6, 6, std::vector<COLORREF>(36, kEdge));
+    HostWindow host(60, 60, 300, 120);
+    HWND hPicker = CreateWindowExA(WS_EX_CLIENTEDGE, DATETIMEPICK_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10,
+                                   10, 160, 30, host.Handle(), reinterpret_cast<HMENU>(31), GetModuleHandleA(nullptr),
+                                   nullptr);
+    ASSERT_NE(nullptr, hPicker);
+    RECT window;
+    GetWindowRect(hPicker, &window);
+    const RECT whole = {0, 0, window.right - window.left, window.bottom - window.top};
+    const int edge = GetSystemMetrics(SM_CXEDGE);
+    // The whole non-client area painted over with a marker, then painted again as asked.
+    auto paintNonClient = [&] {
+        HDC dc = GetWindowDC(hPicker);
+        HBRUSH marker = CreateSolidBrush(kMarker);
+        FillRect(dc, &whole, marker);
+        DeleteObject(marker);
+        ReleaseDC(hPicker, dc);
+        SendMessageA(hPicker, WM_NCPAINT, 1, 0);
+    };
+    paintNonClient();
+    const COLORREF ownLine = skintest::WindowPixel(hPicker, edge, whole.bottom / 2);
+    ASSERT_NE(kMarker, ownLine) << "the picker paints there itself";
+
+    DateTimeSkinObject object;
+    skintest::NameImage(object.m_controlImage, "EDGE", 6, 6);
+    object.m_controlImage.margins = {2, 2, 2, 2};
+    ASSERT_NE(nullptr, skintest::SkinControl<DateTimeSkinWnd>(hPicker, &object));
+    paintNonClient();
+    EXPECT_EQ(kEdge, skintest::WindowPixel(hPicker, 0, whole.bottom / 2)) << "the skin's border over the edge";
+    EXPECT_EQ(ownLine, skintest::WindowPixel(hPicker, edge, whole.bottom / 2)) << "the picker's own painting inside";
     DestroyWindow(hPicker);
 }
 

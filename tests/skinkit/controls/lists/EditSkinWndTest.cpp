@@ -6,7 +6,10 @@
 #include "data/types/ListSkinObjects.h"
 #include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
+#include "controls/SkinCtrlMessages.h"
 #include "harness/ScrollTestWindow.h"
+
+#include "MessageRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,37 @@ TEST(EditSkinWnd, ARichEditPaintsItsBackgroundInTheSkinsColour)
     RECT client;
     GetClientRect(hRich, &client);
     EXPECT_EQ(RGB(200, 120, 40), WindowPixel(hRich, client.right - 10, client.bottom - 10));
+}
+
+// Under OS code 3 an edit's typing is followed by a resync of the bars, a rich edit's not: what
+// counts is the type of the object the handler draws from (a rich edit without an object of its
+// own takes the Edit object of its id), not the type the handler was made for.
+TEST(EditSkinWnd, TheResyncFollowsTheObjectsTypeNotTheHandlers)
+{
+    HostWindow host(30, 30, 260, 120);
+    const int savedCode = g_nSkinOsCode;
+    struct Case
+    {
+        int handlerType;
+        int objectType;
+        size_t resyncs;
+    };
+    const Case cases[] = {{SkinTypeRichEdit, SkinTypeEdit, 1}, {SkinTypeEdit, SkinTypeRichEdit, 0}};
+    for (const Case& c : cases)
+    {
+        HWND hEdit = host.AddControl("Edit", "", ES_AUTOHSCROLL, 7, 10, 10, 150, 24);
+        ScrollControlSkinObject object(c.objectType);
+        ASSERT_NE(nullptr, SkinControl<EditSkinWnd>(hEdit, &object, c.handlerType));
+        skintest::PumpFor(20);
+        g_nSkinOsCode = 3;
+        testsupport::MessageRecorder resyncs(hEdit, {WM_SKIN_SYNCSCROLLBARS});
+        SendMessageA(hEdit, WM_CHAR, 'a', 1);
+        skintest::PumpFor(20);
+        g_nSkinOsCode = savedCode;
+        EXPECT_EQ(c.resyncs, resyncs.Messages().size())
+            << "handler type " << c.handlerType << ", object type " << c.objectType;
+        DestroyWindow(hEdit);
+    }
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -140,6 +142,66 @@ TEST(ListViewSkinWnd, ThumbTrackingScrollsTheListViewUnderTheOldSystems)
         EXPECT_EQ(c.scrolls, seen) << "os code " << c.os << ", message 0x" << std::hex << c.message;
     }
     g_nSkinOsCode = savedCode;
+}
+
+// The tree view's mouse handling goes past the handler to the control: a move with the left
+// button and a release are followed by a repaint; a press is hit-tested first; a double click off
+// every item reaches the control as a press.
+TEST(TreeViewSkinWnd, MouseMessagesReachTheControlAsItsHandlerForwardsThem)
+{
+    InitCommonControls();
+    HostWindow host(30, 30, 320, 200);
+    HWND hTree = host.AddControl(WC_TREEVIEWA, "", TVS_HASLINES | TVS_DISABLEDRAGDROP, 29, 10, 10, 200, 150);
+    TVINSERTSTRUCTA insert = {};
+    insert.hParent = TVI_ROOT;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT;
+    insert.item.pszText = const_cast<char*>("Parent");
+    const auto parent = reinterpret_cast<HTREEITEM>(SendMessageA(hTree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+    insert.hParent = parent;
+    insert.item.pszText = const_cast<char*>("Child");
+    SendMessageA(hTree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert));
+    // The control's own procedure, as the handler sees it, records what reaches it.
+    testsupport::MessageRecorder own(hTree, {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
+                                             TVM_HITTEST, WM_PAINT});
+    TreeViewSkinObject object;
+    ASSERT_NE(nullptr, SkinControl<TreeViewSkinWnd>(hTree, &object));
+    PumpFor(20);
+    RECT label = {};
+    std::memcpy(&label, &parent, sizeof(parent));  // TVM_GETITEMRECT takes the item in the rectangle
+    ASSERT_TRUE(SendMessageA(hTree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&label)));
+    const LPARAM onLabel = MAKELPARAM((label.left + label.right) / 2, (label.top + label.bottom) / 2);
+    const LPARAM nowhere = MAKELPARAM(100, 140);
+    POINT cursor = {(label.left + label.right) / 2, (label.top + label.bottom) / 2};
+    ClientToScreen(hTree, &cursor);
+    SetCursorPos(cursor.x, cursor.y);  // hover stays armed while the pointer is over the tree
+    SendMessageA(hTree, WM_MOUSEMOVE, 0, onLabel);
+
+    struct Case
+    {
+        const char* what;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"move", WM_MOUSEMOVE, 0, onLabel, {"WM_MOUSEMOVE"}},
+        {"move with the button", WM_MOUSEMOVE, MK_LBUTTON, onLabel, {"WM_MOUSEMOVE", "WM_PAINT"}},
+        {"release", WM_LBUTTONUP, 0, onLabel, {"WM_LBUTTONUP", "WM_PAINT"}},
+        {"press", WM_LBUTTONDOWN, MK_LBUTTON, onLabel, {"0x1111", "WM_LBUTTONDOWN"}},
+        {"double click on an item", WM_LBUTTONDBLCLK, MK_LBUTTON, onLabel, {"0x1111", "0x0203"}},
+        {"double click off every item", WM_LBUTTONDBLCLK, MK_LBUTTON, nowhere, {"0x1111", "WM_LBUTTONDOWN"}},
+    };
+    for (const Case& c : cases)
+    {
+        UpdateWindow(hTree);
+        own.Clear();
+        SendMessageA(hTree, c.message, c.wParam, c.lParam);
+        EXPECT_EQ(c.expected, own.Names()) << c.what;
+    }
+    ReleaseCapture();
+    DestroyWindow(hTree);
 }
 
 } // namespace

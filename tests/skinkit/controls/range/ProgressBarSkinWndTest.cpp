@@ -9,9 +9,13 @@
 #include "harness/HandlerSkinning.h"
 #include "harness/HostWindow.h"
 #include "harness/ScrollTestWindow.h"
+#include "harness/TestChecks.h"
+#include "harness/TestImages.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using skintest::HostWindow;
 using skintest::PumpFor;
@@ -94,6 +98,41 @@ TEST(ProgressBarSkinWnd, ALowEqualToHighDrawsNoFilledPart)
     SendMessageA(hBar, PBM_SETPOS, 30, 0);
     RedrawWindow(hBar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_EQ(kBack, WindowPixel(hBar, 5, 10));
+}
+
+// The bar is drawn over the whole window and its client part shown: the background image's edge
+// lies in the border (drawn there by the non-client painting), not inside the client.
+TEST(ProgressBarSkinWnd, TheBackgroundsEdgeLiesInTheBorderNotInTheClient)
+{
+    InitCommonControls();
+    const COLORREF kEdge = RGB(0xF0, 0xF0, 0x10);
+    skintest::LoadedSkin skin;
+    std::vector<COLORREF> framed(36, kEdge);
+    for (int y = 1; y < 5; ++y)
+        for (int x = 1; x < 5; ++x)
+            framed[y * 6 + x] = kBack;
+    skin.AddImage("FRAMED", 6, 6, framed);
+    ProgressBarSkinObject object;
+    skintest::NameImage(object.m_controlImage, "FRAMED", 6, 6);
+    object.m_controlImage.margins = {1, 1, 1, 1};
+    object.m_controlImage.frameMode = 1;
+    HostWindow host(40, 40, 260, 260);
+    for (DWORD style : {0ul, static_cast<unsigned long>(PBS_VERTICAL)})
+    {
+        const bool vertical = style != 0;
+        HWND hBar = host.AddControl(PROGRESS_CLASSA, "", WS_BORDER | style, 10, 10, 10, vertical ? 20 : 200,
+                                    vertical ? 200 : 20);
+        ASSERT_NE(nullptr, SkinControl<ProgressBarSkinWnd>(hBar, &object));
+        PumpFor(20);
+        RedrawWindow(hBar, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        RECT client;
+        GetClientRect(hBar, &client);
+        const char* what = vertical ? "vertical" : "horizontal";
+        EXPECT_EQ(kEdge, WindowPixel(hBar, 0, 5)) << what << ": the border";
+        for (const POINT& p : {POINT{0, 0}, POINT{client.right - 1, client.bottom - 1}, POINT{0, client.bottom / 2}})
+            EXPECT_EQ(kBack, WindowPixel(hBar, 1 + p.x, 1 + p.y)) << what << ": client (" << p.x << ", " << p.y << ")";
+        DestroyWindow(hBar);
+    }
 }
 
 } // namespace
