@@ -114,13 +114,14 @@ LRESULT CBitComboBox::OnCtlColorListBox(WPARAM, LPARAM lParam)
 {
     HWND hList = reinterpret_cast<HWND>(lParam);
     if (!m_listBox.m_hWnd && hList && hList != m_hWnd)
-        m_listBox.Attach(hList);
+        m_listBox.SubclassWindow(hList);
     return Default();
 }
 
 void CBitComboBox::OnDestroy()
 {
-    // The list goes with the combo box: no object may hold it after that.
+    // The list goes with the combo box: it gets its own procedure back, and no object holds it
+    // after that.
     if (m_listBox.m_hWnd)
         m_listBox.Detach();
     CComboBox::OnDestroy();

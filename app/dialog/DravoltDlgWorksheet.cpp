@@ -71,10 +71,15 @@ void CDravoltDlg::OnBnClickedBrowseFile()
     if (dialog.DoModal() != IDOK)
         return;
     // The other edits' texts are taken first: writing the members back must not put older
-    // texts over what was typed there. The exchange into the edit notifies no handler (the
-    // exchange locks them out), so the worksheet is loaded here, once.
+    // texts over what was typed there.
     ExchangeMembers(true);
-    m_strWorksheetPath = static_cast<const char*>(dialog.GetPathName());
+    const std::string strChosen = static_cast<const char*>(dialog.GetPathName());
+    const bool bSamePath = strChosen == m_strWorksheetPath;
+    m_strWorksheetPath = strChosen;
     ExchangeMembers(false);
-    LoadWorksheet(m_strWorksheetPath);
+    // A new path written into the edit has run the edit's change handler, which loaded the
+    // worksheet; loading it again here would show its messages twice. The same path chosen
+    // again changes no text and runs no handler: then it is loaded here.
+    if (bSamePath)
+        LoadWorksheet(m_strWorksheetPath);
 }

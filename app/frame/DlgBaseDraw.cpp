@@ -3,13 +3,12 @@
 #include "DlgBase.h"
 
 #include "ControlBase.h"
+#include "KeptDrawings.h"
 #include "PaintDC.h"
-#include "SkinBitmaps.h"
 #include "Pen.h"
 #include "resource.h"
 
 #include <algorithm>
-#include <mutex>
 
 namespace {
 
@@ -27,31 +26,28 @@ void FillFrame(CDC* pDC, const CRect& rc, COLORREF colour)
 
 // A memory DC holding the border's scratch picture for a client area of w x h: black with white
 // inside. Only its two outer pixel lines are ever read, so only those are filled. The last one
-// made is kept for the next paint of the same size.
+// made is kept (KeptDrawings.h) for the next paint of the same size.
 HDC BorderScratch(int w, int h)
 {
-    static std::mutex mutex;
-    static HDC hScratchDC = nullptr;
-    static CSize size(0, 0);
-    std::lock_guard<std::mutex> lock(mutex);
-    if (hScratchDC && size == CSize(w, h))
+    KeptObjects<std::pair<int, int>, HDC>& scratch = KeptDrawings::Get().borderScratch;
+    if (!scratch.Has({w, h}))
+        scratch.Release();
+    return scratch.Find({w, h}, [w, h]() -> HDC {
+        HDC hScratchDC = MakeMemoryDC(w, h);
+        if (!hScratchDC)
+            return nullptr;
+        CDC scratchDC;
+        scratchDC.Attach(hScratchDC);
+        if (w > 4 && h > 4) {
+            FillFrame(&scratchDC, CRect(0, 0, w, h), RGB(0, 0, 0));
+            FillFrame(&scratchDC, CRect(1, 1, w - 1, h - 1), RGB(255, 255, 255));
+        } else {
+            scratchDC.FillSolidRect(0, 0, w, h, RGB(0, 0, 0));
+            scratchDC.FillSolidRect(1, 1, w - 2, h - 2, RGB(255, 255, 255));
+        }
+        scratchDC.Detach();
         return hScratchDC;
-    FreeMemoryDC(hScratchDC);
-    hScratchDC = MakeMemoryDC(w, h);
-    size = CSize(w, h);
-    if (!hScratchDC)
-        return nullptr;
-    CDC scratchDC;
-    scratchDC.Attach(hScratchDC);
-    if (w > 4 && h > 4) {
-        FillFrame(&scratchDC, CRect(0, 0, w, h), RGB(0, 0, 0));
-        FillFrame(&scratchDC, CRect(1, 1, w - 1, h - 1), RGB(255, 255, 255));
-    } else {
-        scratchDC.FillSolidRect(0, 0, w, h, RGB(0, 0, 0));
-        scratchDC.FillSolidRect(1, 1, w - 2, h - 2, RGB(255, 255, 255));
-    }
-    scratchDC.Detach();
-    return hScratchDC;
+    });
 }
 
 } // namespace

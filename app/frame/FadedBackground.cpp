@@ -1,20 +1,15 @@
 #include "FadedBackground.h"
 
+#include "KeptDrawings.h"
 #include "Module.h"
-#include "SkinBitmaps.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <mutex>
-#include <tuple>
 #include <vector>
 
 namespace {
-
-using Key = std::tuple<HINSTANCE, UINT, int>;
 
 BITMAPINFO TopDown32(int nWidth, int nHeight)
 {
@@ -127,13 +122,8 @@ std::unique_ptr<FadedBackground> Make(HDC hDC, HINSTANCE hInstance, UINT nID, in
 
 const FadedBackground* GetFadedBackground(HDC hDC, UINT nID, int nFadeWidth)
 {
-    static std::mutex mutex;
-    static auto* made = new std::map<Key, std::unique_ptr<FadedBackground>>;
     HINSTANCE hInstance = AfxGetResourceHandle();
-    std::lock_guard<std::mutex> lock(mutex);
-    const Key key(hInstance, nID, nFadeWidth);
-    auto it = made->find(key);
-    if (it == made->end())
-        it = made->emplace(key, Make(hDC, hInstance, nID, nFadeWidth)).first;
-    return it->second.get();
+    return KeptDrawings::Get()
+        .fadedBackgrounds.Find({hInstance, nID, nFadeWidth}, [&] { return Make(hDC, hInstance, nID, nFadeWidth); })
+        .get();
 }

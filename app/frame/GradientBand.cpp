@@ -1,34 +1,25 @@
 #include "GradientBand.h"
 
 #include "GradientBlend.h"
-#include "SkinBitmaps.h"
-
-#include <map>
-#include <mutex>
-#include <tuple>
+#include "KeptDrawings.h"
 
 namespace {
 
 // A memory DC holding a cx x cy screen-compatible bitmap all of the colour, made on the first
-// use of the size and colour and kept for the life of the process: bands of one layout are
-// drawn on every paint of every frame, and making the scratch costs more than the blend.
+// use of the size and colour and kept (KeptDrawings.h): bands of one layout are drawn on every
+// paint of every frame, and making the scratch costs more than the blend.
 HDC SharedFilledScratch(int cx, int cy, COLORREF colour)
 {
-    static std::mutex mutex;
-    static auto* made = new std::map<std::tuple<int, int, COLORREF>, HDC>;
-    std::lock_guard<std::mutex> lock(mutex);
-    const auto key = std::make_tuple(cx, cy, colour);
-    auto it = made->find(key);
-    if (it != made->end())
-        return it->second;
-    HDC hMemory = MakeMemoryDC(cx, cy);
-    if (!hMemory)
-        return nullptr;
-    const COLORREF crOld = SetBkColor(hMemory, colour);
-    const RECT all = {0, 0, cx, cy};
-    ExtTextOutA(hMemory, 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);
-    SetBkColor(hMemory, crOld);
-    return made->emplace(key, hMemory).first->second;
+    return KeptDrawings::Get().bandScratches.Find({cx, cy, colour}, [&]() -> HDC {
+        HDC hMemory = MakeMemoryDC(cx, cy);
+        if (!hMemory)
+            return nullptr;
+        const COLORREF crOld = SetBkColor(hMemory, colour);
+        const RECT all = {0, 0, cx, cy};
+        ExtTextOutA(hMemory, 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);
+        SetBkColor(hMemory, crOld);
+        return hMemory;
+    });
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The skin's resource bitmaps, shared by every skinned window of the process. The frame's
 // controls and the bitmap combo boxes draw the same few pictures on every paint; loading one,
 // or stretching it with halftone, costs more than all the rest of a control's drawing. So each
-// is loaded once, and stretched once for each size it is drawn at. The bitmaps and their device
-// contexts live as long as the process: callers never delete or change them.
+// is loaded once, and stretched once for each size it is drawn at, and kept with the other kept
+// drawing objects (KeptDrawings.h): callers never delete or change them.
 #pragma once
 
 #include <windows.h>
@@ -14,10 +14,5 @@ HBITMAP SharedSkinBitmap(UINT nID);
 // A memory DC holding a bitmap of SharedSkinBitmap stretched whole to cx x cy, pixel for pixel
 // as StretchBlt draws it with HALFTONE (a screen-compatible bitmap), made on the first use of
 // that size; null for a null bitmap or an empty or mirrored size. Only to copy from. (Shared
-// bitmaps are never deleted, so a handle never comes back for another picture.)
+// bitmaps are kept until the process ends, so a handle never comes back for another picture.)
 HDC SharedStretchedDC(HBITMAP hBitmap, int cx, int cy);
-
-// A new memory DC holding a new cx x cy screen-compatible bitmap, for a picture that is made
-// once and then kept; null when either can't be made. FreeMemoryDC deletes both.
-HDC MakeMemoryDC(int cx, int cy);
-void FreeMemoryDC(HDC hDC);

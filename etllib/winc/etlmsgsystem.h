@@ -62,9 +62,9 @@ public:
     explicit etlMsgSystem(LPCSTR lpszName = "ipc_system_share");
 
     // Under the mutex, removes every queue whose process or thread has ended, with its messages,
-    // and answers how many went. Only memory that this process created is changed: another
-    // process's contents are never trusted enough to be written. Links that leave the pool or
-    // loop leave the whole memory as it is.
+    // and answers how many went. The memory may have been made and left by any process: it is
+    // checked whole first, and memory whose links leave the pool, loop, or share a cell between
+    // two uses is left as it is (with a trace line), since the sweep would write through them.
     int RemoveDeadQueues();
 
     // This process's side of the message operations, which this program never runs: a lock and
@@ -74,11 +74,7 @@ public:
     type_msg_local_list m_vLocalNodes;
 
 private:
-    BOOL is_used_payload(const void* pPayload, DWORD nSize) const;
-    // Whether the ring from pRoot (the queues, else one queue's messages) stays inside used
-    // cells of the pool, links back at every step and returns to its root; answers its nodes.
-    BOOL is_intact_ring(type_atom_chain* pRoot, BOOL bQueues, int* pnCount) const;
-    // Unlinks and gives back every message of an intact queue.
+    // Unlinks and gives back every message of a queue whose memory checked whole.
     void drop_messages(type_msg_queue* pQueue);
 };
 

@@ -5,8 +5,6 @@
 
 namespace thread_state {
 
-// The dialog whose data exchange is running: control notifications to it are not handled.
-extern HWND hLockoutNotifyWindow;
 // How many of the layer's modal loops are running, nested.
 extern int nModalDepth;
 

@@ -13,7 +13,7 @@ END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd), m_bModal(false),
-      m_bContinueModal(false), m_nModalResult(-1)
+      m_bContinueModal(false), m_nModalResult(-1), m_bWritingControls(false)
 {
 }
 
@@ -131,11 +131,17 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
 {
     if (!m_hWnd)
         return FALSE;
+    // A control written below notifies its change at once, and its handler may read the
+    // controls back. While the controls are being written the members already hold what each of
+    // them is being set to, and a control not yet written still shows its old value: reading it
+    // would put that old value over the member. So such a read leaves the members as they are.
+    if (bSaveAndValidate && m_bWritingControls)
+        return TRUE;
     CDataExchange exchange(this, bSaveAndValidate);
-    const HWND hPreviousLockout = thread_state::hLockoutNotifyWindow;
-    thread_state::hLockoutNotifyWindow = m_hWnd;
+    const bool bWasWriting = m_bWritingControls;
+    m_bWritingControls = !bSaveAndValidate;
     DoDataExchange(&exchange);
-    thread_state::hLockoutNotifyWindow = hPreviousLockout;
+    m_bWritingControls = bWasWriting;
     return TRUE;
 }
 

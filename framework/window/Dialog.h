@@ -22,7 +22,8 @@ public:
     // Ends a modal run with the result; a modeless dialog is only hidden.
     void EndDialog(int nResult);
 
-    // Runs DoDataExchange; the control notifications it causes are not handled.
+    // Runs DoDataExchange. The control notifications it causes are handled at once; a handler
+    // that reads the controls back while they are being written finds the members unchanged.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
     // The framework's initialisation: members to controls. TRUE lets the system focus the
@@ -53,6 +54,7 @@ private:
     bool m_bModal;
     bool m_bContinueModal;
     int m_nModalResult;
+    bool m_bWritingControls;  // UpdateData(FALSE) is running
 
     DECLARE_MESSAGE_MAP()
 };

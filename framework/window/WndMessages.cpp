@@ -2,8 +2,6 @@
 // map, reflection to controls, and the modal loop's PreTranslateMessage walk.
 #include "Wnd.h"
 
-#include "ThreadState.h"
-
 namespace {
 
 // The message being handled now, for CWnd::Default; nested messages save and restore it.
@@ -98,8 +96,6 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     UINT nCode = HIWORD(wParam);
     LRESULT result = 0;
     if (hControl) {
-        if (thread_state::hLockoutNotifyWindow == m_hWnd)
-            return TRUE;  // the dialog's data exchange is running: not handled
         if (ReflectToChild(hControl, WM_COMMAND, wParam, lParam, &result))
             return TRUE;
     } else {
@@ -114,8 +110,6 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     if (!pHeader)
         return FALSE;
     if (pHeader->hwndFrom) {
-        if (thread_state::hLockoutNotifyWindow == m_hWnd)
-            return TRUE;
         if (ReflectToChild(pHeader->hwndFrom, WM_NOTIFY, wParam, lParam, pResult))
             return TRUE;
     }

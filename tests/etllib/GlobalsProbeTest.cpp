@@ -141,3 +141,25 @@ TEST(GlobalsProbe, TheSystemObjectsOpenInTheirOrder)
     EXPECT_LT(trace, share) << text;
     EXPECT_LT(share, storage) << text;
 }
+
+// Another process's message system holds a ring that does not check: the start-up leaves it as
+// it is, says so, and goes on with the objects after it.
+TEST(GlobalsProbe, StartsAndEndsWhenTheQueuesOfAnotherProcessAreDamaged)
+{
+    TempDir profileFolder;
+    ScopedProfile profile(profileFolder.path().c_str());
+    HelperProcess holder({"share", "ipc_system_share", std::to_string(testsupport::DeadProcessId()), "outside"});
+    ASSERT_TRUE(holder.WaitReady());
+    const std::string before = testsupport::MappingBytes("ipc_system_share", 204860);
+    ASSERT_EQ(204860u, before.size());
+
+    DebugOutputMonitor monitor(true);
+    ASSERT_TRUE(monitor.ready());
+    const ProbeRun run = RunProbe();
+    EXPECT_EQ(0, run.exitCode);
+    EXPECT_EQ("trace=11 share=10 storage=11 socket=1 section=1", run.states);
+    EXPECT_EQ(run.handlesBefore, run.handlesAfter);
+    EXPECT_TRUE(monitor.WaitFor("Queues with broken links left as they are")) << monitor.text();
+    EXPECT_TRUE(before == testsupport::MappingBytes("ipc_system_share", 204860)) << "the start-up wrote into it";
+    EXPECT_EQ(0, holder.Quit());
+}

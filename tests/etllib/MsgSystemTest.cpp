@@ -1,6 +1,7 @@
-// The sweep of the message system's dead queues: in memory this process made it removes them
-// with their messages; another process's memory and broken links are left as they are.
+// The sweep of the message system's dead queues: it removes them with their messages, in memory
+// this process made as in memory another process made; memory with broken links is left as it is.
 #include "CrossProcess.h"
+#include "DebugOutputMonitor.h"
 
 #include "etlmsgsystem.h"
 
@@ -110,27 +111,59 @@ TEST(MsgSystem, TheSweepRemovesTheQueuesOfEndedProcessesAndThreads)
     EXPECT_EQ(0, system.RemoveDeadQueues()) << "nothing left to remove";
 }
 
-// Another process made the memory: its contents are not trusted enough to be written, so even a
-// queue of an ended process stays.
-TEST(MsgSystem, TheSweepLeavesAnotherProcesssMemoryUntouched)
+// The memory made by a second process outlives it while a third one holds it: the next start
+// removes the queue of the process that ended and keeps the queue of the one that runs.
+TEST(MsgSystem, TheNextStartRemovesTheQueueOfAnEndedProcess)
 {
     const std::string name = UniqueName("share");
-    const DWORD dead = testsupport::DeadProcessId();
-    HelperProcess helper({"share", name, std::to_string(dead)});
-    ASSERT_TRUE(helper.WaitReady());
-    const std::string before = testsupport::MappingBytes(name, 204860);
-    ASSERT_EQ(204860u, before.size());
+    HelperProcess ended({"share", name, "self"});
+    ASSERT_TRUE(ended.WaitReady());
+    HelperProcess running({"share", name, "self"});
+    ASSERT_TRUE(running.WaitReady());
+    ASSERT_EQ(0, ended.Quit());
 
     etlMsgSystem system(name.c_str());
     ASSERT_TRUE(system.IsOpen());
     EXPECT_FALSE(system.IsCreatedNew());
-    EXPECT_EQ(1, system.m_pIPCObject->queues().size());
-    EXPECT_EQ(0, system.RemoveDeadQueues());
-    EXPECT_TRUE(before == testsupport::MappingBytes(name, 204860)) << "the sweep wrote into the helper's memory";
-    EXPECT_EQ(0, helper.Quit());
+    type_atom_list& queues = system.m_pIPCObject->queues();
+    ASSERT_EQ(1, queues.size());
+    const type_msg_queue* kept = static_cast<const type_msg_queue*>(*queues.begin());
+    EXPECT_EQ(running.processId(), kept->m_dwProcessId);
+    EXPECT_EQ(running.threadId(), kept->m_dwThreadId);
+    // The pool's first three cells, the ended process's queue, message and extra data, are free
+    // again; the running one's three follow, in use.
+    const type_cell* cell = system.m_pIPCObject->pool().begin_cell();
+    for (int i = 0; i < 6; ++i, cell = cell->get_pRight())
+        EXPECT_EQ(i < 3, cell->is_free_cell() != FALSE) << "cell " << i;
+    EXPECT_EQ(0, running.Quit());
 }
 
-// Links that leave the pool, point into free cells or loop stop the sweep before it writes.
+// A second process left a damaged ring in the memory it made: the next start opens the memory,
+// writes nothing into it, says so in a trace line and goes on.
+TEST(MsgSystem, ADamagedRingOfAnotherProcessIsLeftUntouched)
+{
+    for (const char* damage : {"outside", "loop"}) {
+        SCOPED_TRACE(damage);
+        const std::string name = UniqueName("share");
+        HelperProcess helper({"share", name, std::to_string(testsupport::DeadProcessId()), damage});
+        ASSERT_TRUE(helper.WaitReady());
+        const std::string before = testsupport::MappingBytes(name, 204860);
+        ASSERT_EQ(204860u, before.size());
+
+        DebugOutputMonitor monitor;
+        ASSERT_TRUE(monitor.ready());
+        etlMsgSystem system(name.c_str());
+        ASSERT_TRUE(system.IsOpen());
+        EXPECT_EQ(1, system.m_pIPCObject->queues().size());
+        EXPECT_TRUE(monitor.WaitFor("Queues with broken links left as they are"));
+        EXPECT_TRUE(before == testsupport::MappingBytes(name, 204860)) << "written in spite of the damage";
+        EXPECT_EQ(0, helper.Quit());
+    }
+}
+
+// Links that leave the pool, point into free cells or loop, a cell used twice, a pool of another
+// size or with broken cells, and a free chain whose first link is unsound stop the sweep before it
+// writes.
 TEST(MsgSystem, TheSweepStopsAtBrokenLinksWithoutWriting)
 {
     struct Case { const char* what; void (*damage)(etlMsgSystem&, BuiltQueue&); };
@@ -154,6 +187,19 @@ TEST(MsgSystem, TheSweepStopsAtBrokenLinksWithoutWriting)
          }},
         {"list pool elsewhere", [](etlMsgSystem& s, BuiltQueue&) {
              s.m_pIPCObject->queues().m_vPool.set(s.m_pIPCObject->m_aReserved);
+         }},
+        {"pool of another size", [](etlMsgSystem& s, BuiltQueue&) { s.m_pIPCObject->pool().m_nPoolSize += 64; }},
+        {"a free cell running past the pool", [](etlMsgSystem& s, BuiltQueue&) {
+             type_cell::from_chain(s.m_pIPCObject->pool().m_vFreeRoot.get_pNext())->set_header(0x100000, TRUE);
+         }},
+        {"free chain's first link outside the pool", [](etlMsgSystem& s, BuiltQueue&) {
+             s.m_pIPCObject->pool().m_vFreeRoot.m_vNext.set(s.m_pIPCObject->m_aReserved);
+         }},
+        {"free chain's first cell linked back elsewhere", [](etlMsgSystem& s, BuiltQueue&) {
+             s.m_pIPCObject->pool().m_vFreeRoot.get_pNext()->set_pPrev(&s.m_pIPCObject->queues().m_vRootChain);
+         }},
+        {"extra data that is another message", [](etlMsgSystem&, BuiltQueue& q) {
+             q.messages[2]->m_vExtraData.set(q.messages[1]);
          }},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
-// Data exchange: UpdateData runs DoDataExchange in either direction, and the control
-// notifications it causes are not handled.
+// Data exchange: UpdateData runs DoDataExchange in either direction; the control notifications
+// it causes are handled at once, and a handler that reads the controls back while they are
+// being written finds the members as they are.
 #include "Framework.h"
 #include "ModalAnswer.h"
 #include "TestResources.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace testsupport;
 
@@ -17,28 +19,32 @@ class ExchangeDialog : public CDialog
 public:
     ExchangeDialog() : CDialog(IDD_TEST) {}
 
-    std::string text = "from the member";
+    CString text = "from the member";
+    CString caption = "Go";
+    bool readBackOnChange = false;
     int exchangesToControls = 0;
     int exchangesFromControls = 0;
-    int changeNotifications = 0;
+    // The edit's text at each change notification the dialog handled.
+    std::vector<std::string> changesSeen;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override
     {
         CDialog::DoDataExchange(pDX);
         EXPECT_EQ(this, pDX->m_pDlgWnd);
-        if (pDX->m_bSaveAndValidate) {
-            ++exchangesFromControls;
-            CString value;
-            GetDlgItem(IDC_TEST_EDIT)->GetWindowText(value);
-            text = static_cast<const char*>(value);
-        } else {
-            ++exchangesToControls;
-            SetDlgItemText(IDC_TEST_EDIT, text.c_str());  // a single-line edit notifies EN_CHANGE
-        }
+        ++(pDX->m_bSaveAndValidate ? exchangesFromControls : exchangesToControls);
+        DDX_Text(pDX, IDC_TEST_EDIT, text);
+        DDX_Text(pDX, IDC_TEST_BUTTON, caption);  // written after the edit
     }
 
-    void OnEditChange() { ++changeNotifications; }
+    void OnEditChange()
+    {
+        CString seen;
+        GetDlgItem(IDC_TEST_EDIT)->GetWindowText(seen);
+        changesSeen.push_back(static_cast<const char*>(seen));
+        if (readBackOnChange)
+            UpdateData(TRUE);
+    }
 
     DECLARE_MESSAGE_MAP()
 };
@@ -47,36 +53,63 @@ BEGIN_MESSAGE_MAP(ExchangeDialog, CDialog)
     ON_CONTROL(EN_CHANGE, IDC_TEST_EDIT, &ExchangeDialog::OnEditChange)
 END_MESSAGE_MAP()
 
-std::string EditText(CWnd& dialog)
+std::string ItemText(CWnd& dialog, int nID)
 {
     CString text;
-    dialog.GetDlgItem(IDC_TEST_EDIT)->GetWindowText(text);
+    dialog.GetDlgItem(nID)->GetWindowText(text);
     return static_cast<const char*>(text);
 }
 
+using Seen = std::vector<std::string>;
+
 } // namespace
 
-TEST(DataExchange, NotificationsCausedByTheExchangeAreNotHandled)
+TEST(DataExchange, NotificationsCausedByTheExchangeAreHandled)
 {
     ExchangeDialog dialog;
     ASSERT_TRUE(dialog.Create(IDD_TEST));
     // The framework's OnInitDialog exchanged the members into the controls.
     EXPECT_EQ(1, dialog.exchangesToControls);
-    EXPECT_EQ("from the member", EditText(dialog));
-    EXPECT_EQ(0, dialog.changeNotifications);
+    EXPECT_EQ("from the member", ItemText(dialog, IDC_TEST_EDIT));
+    EXPECT_EQ(Seen{"from the member"}, dialog.changesSeen);
+
+    // The text the edit already holds is not written again: no notification.
+    EXPECT_TRUE(dialog.UpdateData(FALSE));
+    EXPECT_EQ(Seen{"from the member"}, dialog.changesSeen);
 
     dialog.text = "second";
     EXPECT_TRUE(dialog.UpdateData(FALSE));
-    EXPECT_EQ("second", EditText(dialog));
-    EXPECT_EQ(0, dialog.changeNotifications);
+    EXPECT_EQ("second", ItemText(dialog, IDC_TEST_EDIT));
+    EXPECT_EQ((Seen{"from the member", "second"}), dialog.changesSeen);
 
-    // The same change outside an exchange is handled.
     SetDlgItemTextA(dialog.m_hWnd, IDC_TEST_EDIT, "typed");
-    EXPECT_EQ(1, dialog.changeNotifications);
-
+    EXPECT_EQ((Seen{"from the member", "second", "typed"}), dialog.changesSeen);
     EXPECT_TRUE(dialog.UpdateData(TRUE));
     EXPECT_EQ(1, dialog.exchangesFromControls);
-    EXPECT_EQ("typed", dialog.text);
+    EXPECT_EQ(CString("typed"), dialog.text);
+}
+
+// A handler run by the write of the edit reads the controls back before the button, written
+// after the edit, has its new text: the read must not put the button's old text over its member.
+TEST(DataExchange, AReadBackWhileTheControlsAreWrittenKeepsTheMembers)
+{
+    ExchangeDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_TEST));
+    dialog.readBackOnChange = true;
+    dialog.text = "new";
+    dialog.caption = "Stop";
+    EXPECT_TRUE(dialog.UpdateData(FALSE));
+    EXPECT_EQ((Seen{"from the member", "new"}), dialog.changesSeen);
+    EXPECT_EQ("new", ItemText(dialog, IDC_TEST_EDIT));
+    EXPECT_EQ("Stop", ItemText(dialog, IDC_TEST_BUTTON));
+    EXPECT_EQ(CString("new"), dialog.text);
+    EXPECT_EQ(CString("Stop"), dialog.caption);
+
+    // Outside an exchange the handler's read takes the controls' texts.
+    SetDlgItemTextA(dialog.m_hWnd, IDC_TEST_BUTTON, "Pressed");
+    SetDlgItemTextA(dialog.m_hWnd, IDC_TEST_EDIT, "typed");
+    EXPECT_EQ(CString("typed"), dialog.text);
+    EXPECT_EQ(CString("Pressed"), dialog.caption);
 }
 
 TEST(DataExchange, OkReadsTheControlsBeforeTheDialogEnds)
@@ -90,8 +123,8 @@ TEST(DataExchange, OkReadsTheControlsBeforeTheDialogEnds)
         result = dialog.DoModal();
     }
     EXPECT_EQ(IDOK, result);
-    EXPECT_EQ("answer", dialog.text);
-    EXPECT_EQ(1, dialog.changeNotifications);
+    EXPECT_EQ(CString("answer"), dialog.text);
+    EXPECT_EQ((Seen{"from the member", "answer"}), dialog.changesSeen);
 
     // Cancel leaves the members as they were.
     ExchangeDialog cancelled;
@@ -101,7 +134,7 @@ TEST(DataExchange, OkReadsTheControlsBeforeTheDialogEnds)
                              "Framework test");
         EXPECT_EQ(IDCANCEL, cancelled.DoModal());
     }
-    EXPECT_EQ("from the member", cancelled.text);
+    EXPECT_EQ(CString("from the member"), cancelled.text);
     EXPECT_EQ(0, cancelled.exchangesFromControls);
 }
 

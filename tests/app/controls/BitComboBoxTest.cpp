@@ -1,5 +1,6 @@
-// The bitmap combo box: keys never reach it through the modal loop, and its drop-down list is
-// painted in its own colours, by the items' owner drawing and by the combo box's face painting.
+// The bitmap combo box: keys never reach it through the modal loop, and its drop-down list,
+// subclassed to the combo box's list object, fills itself with one colour when it paints; its
+// items are drawn in the combo box's colours by their owner drawing and by the face painting.
 #include "../dialog/MainDialog.h"
 
 #include "BitComboBox.h"
@@ -110,18 +111,40 @@ protected:
 
 } // namespace
 
-TEST_F(SpareCombo, TheListsOwnPaintingDrawsEachItemInItsColours)
+// The list window's messages go through the combo box's list object: its procedure is the
+// framework's, as the combo box's own is, and what the object doesn't handle reaches the list.
+TEST_F(SpareCombo, TheListWindowIsSubclassedToTheBitmapList)
 {
-    const Pixels pixels = CaptureClient(m_hList);
+    EXPECT_NE(nullptr, dynamic_cast<CBitListBox*>(CWnd::FromHandlePermanent(m_hList)));
+    EXPECT_EQ(GetWindowLongPtrA(m_hCombo, GWLP_WNDPROC), GetWindowLongPtrA(m_hList, GWLP_WNDPROC));
+    EXPECT_EQ(3, SendMessageA(m_hList, LB_GETCOUNT, 0, 0));
+    char text[16] = "";
+    SendMessageA(m_hList, LB_GETTEXT, 2, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ("three", text);
+}
+
+// The list's own painting fills it with one colour; its items are then drawn by the combo box,
+// here by its DrawItem for the two items whose selection changes.
+TEST_F(SpareCombo, TheListsOwnPaintingFillsItAndTheItemsStillDraw)
+{
+    RedrawWindow(m_hList, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    Pixels pixels = CaptureClient(m_hList);
     ASSERT_FALSE(pixels.Empty());
-    const COLORREF expected[] = {kSpareNormal, kSpareSelected, kSpareNormal};
+    const RECT all = {0, 0, pixels.Width(), pixels.Height()};
+    EXPECT_EQ(pixels.Width() * pixels.Height(), CountInRect(pixels, all, CBitListBox::kFillColour))
+        << "the whole client area in 0x9A8A73, no item drawn";
+    EXPECT_EQ(0x9A8A73u, CBitListBox::kFillColour);
+
+    SendMessageA(m_hList, LB_SETCURSEL, 2, 0);  // as the mouse moves the selection
+    pixels = CaptureClient(m_hList);
+    const COLORREF expected[] = {kSpareNormal, kSpareNormal, kSpareSelected};
+    const bool drawn[] = {false, true, true};
     for (int i = 0; i < 3; ++i) {
         const RECT item = ItemRect(m_hList, i);
         SCOPED_TRACE("item " + std::to_string(i));
         EXPECT_EQ(expected[i], RowColour(pixels, item));
-        EXPECT_GT(CountInRect(pixels, item, kWhite), 0) << "white text";
+        EXPECT_EQ(drawn[i], CountInRect(pixels, item, kWhite) > 0) << "white text";
     }
-    ExpectBorderStrips(pixels, m_hList);
 }
 
 TEST_F(SpareCombo, TheFacePaintingRepaintsTheWholeListInTheNormalColours)

@@ -9,8 +9,11 @@
 //                            and ends with 0 only when the release succeeded
 //   abandon <name>           owns that mutex and, at the end, ends without releasing it
 //   trace <name> <text>      opens the trace buffer and adds a node holding the text
-//   share <name> <pid>       opens the message system and adds a queue of process <pid> holding
-//                            one message with extra data
+//   share <name> <pid> [<damage>]
+//                            opens the message system and adds a queue of process <pid> ("self":
+//                            the helper's own) and of the helper's thread, holding one message
+//                            with extra data; the damage "outside" then points the message's link
+//                            far outside the memory, "loop" links the queue to itself
 #include "_chNamedMutex.h"
 #include "etlmsgsystem.h"
 #include "etltraceobject.h"
@@ -56,7 +59,7 @@ int hold_trace(LPCSTR lpszReady, LPCSTR lpszName, LPCSTR lpszText)
     return 0;
 }
 
-int hold_share(LPCSTR lpszReady, LPCSTR lpszName, DWORD dwProcessId)
+int hold_share(LPCSTR lpszReady, LPCSTR lpszName, DWORD dwProcessId, const std::string& strDamage)
 {
     etlMsgSystem vMessages(lpszName);
     if (!vMessages.IsOpen() || !vMessages.m_vMutex.Wait(longest_hold)) return 2;
@@ -72,6 +75,10 @@ int hold_share(LPCSTR lpszReady, LPCSTR lpszName, DWORD dwProcessId)
     pMessage->m_nState = 1;
     pMessage->m_vExtraData.set(pExtraData);
     pQueue->m_vRootMessageChain.link_before(&pMessage->m_vChain);
+    type_atom_chain* pQueueNode = static_cast<type_atom_chain*>(static_cast<void*>(pQueue)) - 1;
+    if (strDamage == "outside") pMessage->m_vChain.m_vNext.m_nOffset = 0x40000000;
+    else if (strDamage == "loop") pQueueNode->set_pNext(pQueueNode);
+    else if (!strDamage.empty()) return 1;
     vMessages.m_vMutex.Unlock();
     ready_then_hold(lpszReady);
     return 0;
@@ -88,7 +95,11 @@ int main(int argc, char** argv)
     if (strCommand == "mutex" && argc == 5) return own_mutex(argv[1], argv[4], true);
     if (strCommand == "abandon" && argc == 5) return own_mutex(argv[1], argv[4], false);
     if (strCommand == "trace" && argc == 6) return hold_trace(argv[1], argv[4], argv[5]);
-    if (strCommand == "share" && argc == 6)
-        return hold_share(argv[1], argv[4], static_cast<DWORD>(std::strtoul(argv[5], NULL, 10)));
+    if (strCommand == "share" && (argc == 6 || argc == 7)) {
+        const std::string strProcess = argv[5];
+        const DWORD dwProcessId =
+            strProcess == "self" ? GetCurrentProcessId() : static_cast<DWORD>(std::strtoul(argv[5], NULL, 10));
+        return hold_share(argv[1], argv[4], dwProcessId, argc == 7 ? argv[6] : "");
+    }
     return 1;
 }
