@@ -17,7 +17,8 @@ void copy_list(const std::list<std::string>& from, std::list<std::string>& to)
 // A job only runs after SetSettings; the counts start at 0 so that nothing reads an unset value.
 AutoP::AutoP()
     : nRangeStart(0), nRangeEnd(0), nRangeCount(0), nListCount(0), nFileCount(0), bFileImport(false),
-      nOverwriteAnswer(0)
+      nOverwriteAnswer(0),
+      bWorkFilesInDest(true)
 {
 }
 

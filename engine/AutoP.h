@@ -98,6 +98,9 @@ public:
 
     // The last overwrite answer, carried through one job.
     int nOverwriteAnswer;
+    // Whether the destination may hold work files left over from an earlier run, looked at once
+    // per job of many outputs; while false, a new output needs no look for its own.
+    bool bWorkFilesInDest;
 };
 
 // Moves `from` onto `to`, replacing it; also between volumes.

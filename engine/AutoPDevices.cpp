@@ -141,12 +141,12 @@ bool AutoP::GenerateMacCfg(const std::string& strMac)
     // Most outputs are new: creating without replacing tells that at the cost of a single look-up
     // in a destination that may hold thousands of files. Only an existing output is asked about.
     const std::string bytes = OutputBytes(text);
-    if (PlaceOutput(output, bytes, 0)) {
+    if (PlaceOutput(output, bytes, 0, bWorkFilesInDest)) {
         if (nOverwriteAnswer != 2 && nOverwriteAnswer != -2) nOverwriteAnswer = 0;
         return true;
     }
     if (!is_exists_error(GetLastError())) return false;
-    return PlaceOutput(output, bytes, overwrite_answer(*this, output));
+    return PlaceOutput(output, bytes, overwrite_answer(*this, output), bWorkFilesInDest);
 }
 
 bool AutoP::GenerateFromImport()
@@ -224,5 +224,5 @@ bool AutoP::GenerateImportCfg(const std::string& name, const std::string& prefix
     }
     // A closed prompt: this output stays, and the next file stops the job.
     if (answer == 4) return true;
-    return PlaceOutput(output, OutputBytes(text), answer);
+    return PlaceOutput(output, OutputBytes(text), answer, bWorkFilesInDest);
 }

@@ -85,7 +85,11 @@ bool AutoP::Convert(int nMode, std::string strDestName, bool bFileImportMode)
         break;
     }
     case 4:
+        // One look at the destination for work files left over from an earlier run serves every
+        // output of the job: a folder without any needs no look for each new output's.
+        bWorkFilesInDest = FolderHasWorkFiles(strDestPath);
         result = GenerateForDevices(bFileImportMode);
+        bWorkFilesInDest = true;
         break;
     case 5:
         result = EncryptCopy(strDestName);

@@ -122,11 +122,24 @@ bool ReplaceFileBytes(const std::string& path, const std::string& bytes)
     return false;
 }
 
-bool PlaceOutput(const std::string& path, const std::string& bytes, int answer)
+bool PlaceOutput(const std::string& path, const std::string& bytes, int answer, bool bLookForWorkFile)
 {
     if (answer == 1 || answer == 2) return ReplaceFileBytes(path, bytes);
     if (answer != 0) return true;
     if (!write_file(path, bytes, CREATE_NEW)) return false;
-    remove_left_over_work_file(path);
+    if (bLookForWorkFile) remove_left_over_work_file(path);
     return true;
+}
+
+bool FolderHasWorkFiles(const std::string& folder)
+{
+    WIN32_FIND_DATAA found;
+    const HANDLE search = FindFirstFileA(OutputWorkFile(folder + "*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        FindClose(search);
+        return true;
+    }
+    // Only a search that surely found nothing lets the caller skip its looks.
+    const DWORD error = GetLastError();
+    return error != ERROR_FILE_NOT_FOUND && error != ERROR_NO_MORE_FILES;
 }

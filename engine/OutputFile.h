@@ -30,4 +30,10 @@ bool ReplaceFileBytes(const std::string& path, const std::string& bytes);
 //   the file is written, a work file of its name left over from an earlier run goes.
 // - 1 or 2 (Yes, Yes to all): replaces it as ReplaceFileBytes does.
 // - -1, -2 and 4: leaves it as it is and succeeds.
-bool PlaceOutput(const std::string& path, const std::string& bytes, int answer);
+// bLookForWorkFile false skips the look for a left-over work file after a new output: for a caller
+// that knows from FolderHasWorkFiles that its folder holds none.
+bool PlaceOutput(const std::string& path, const std::string& bytes, int answer, bool bLookForWorkFile = true);
+// Whether the folder (ending in a separator) holds any work file "*_bak": one look at the whole
+// folder. Under Wine every look-up of a name that doesn't exist scans the folder, so a job making
+// thousands of new outputs asks this once instead of looking for each output's work file.
+bool FolderHasWorkFiles(const std::string& folder);
