@@ -85,11 +85,8 @@ void DrawPushButtonFace(HWND hButton, HDC hdc, const RECT& client, const ButtonS
         if (bitmap == nullptr || !GetObjectA(bitmap, sizeof(info), &info))
             return;
         const RECT place = AlignText(client, info.bmWidth, info.bmHeight, 0, style);
-        HDC source = CreateCompatibleDC(hdc);
-        HGDIOBJ old = SelectObject(source, bitmap);
-        BitBlt(hdc, place.left, place.top, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
-        SelectObject(source, old);
-        DeleteDC(source);
+        const SkinMemDC source(bitmap);
+        BitBlt(hdc, place.left, place.top, info.bmWidth, info.bmHeight, source.GetDC(), 0, 0, SRCCOPY);
         return;
     }
 

@@ -6,6 +6,7 @@
 #include "controls/StaticLayout.h"
 #include "data/types/ButtonSkinObjects.h"
 #include "draw/SkinDraw.h"
+#include "draw/SkinMemDC.h"
 
 namespace {
 
@@ -49,11 +50,8 @@ void DrawStaticFace(HWND hStatic, HDC hdc, const StaticSkinObject& object, HWND 
         HBITMAP bitmap = reinterpret_cast<HBITMAP>(SendMessageA(hStatic, STM_GETIMAGE, IMAGE_BITMAP, 0));
         if (bitmap == nullptr)
             return;
-        HDC source = CreateCompatibleDC(hdc);
-        HGDIOBJ old = SelectObject(source, bitmap);
-        BitBlt(hdc, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
-        SelectObject(source, old);
-        DeleteDC(source);
+        const SkinMemDC source(bitmap);
+        BitBlt(hdc, 0, 0, client.right, client.bottom, source.GetDC(), 0, 0, SRCCOPY);
         return;
     }
     case StaticText:

@@ -154,9 +154,7 @@ void ComboBoxSkinWnd::Draw(HDC hdc)
     RECT textArea = {inside.left + 1, inside.top + 1, thumb.left - 2, inside.bottom - 1};
     if (focused || !enabled)
     {
-        HBRUSH brush = CreateSolidBrush(focused ? object->m_focus : object->m_disabledBackground);
-        FillRect(hdc, &textArea, brush);
-        DeleteObject(brush);
+        FillSolidRect(hdc, textArea, focused ? object->m_focus : object->m_disabledBackground);
     }
     const LRESULT selected = ::SendMessageA(m_hWnd, CB_GETCURSEL, 0, 0);
     if (selected != CB_ERR)

@@ -83,6 +83,26 @@ TEST_F(ButtonFaces, AnIconButtonShowsItsIconCentredAtItsOwnSize)
     DestroyIcon(icon);
 }
 
+TEST_F(ButtonFaces, ABitmapButtonShowsItsBitmapCentred)
+{
+    const HWND h = host.AddControl("Button", "", BS_PUSHBUTTON | BS_BITMAP, 9, 10, 50, 64, 40);
+    const COLORREF green = RGB(30, 200, 40);
+    const std::vector<COLORREF> pixels(20 * 10, green);
+    HBITMAP bitmap = skintest::MakeBitmap32(20, 10, pixels.data());
+    ASSERT_NE(nullptr, bitmap);
+    SendMessageA(h, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+
+    ButtonSkinObject object;
+    DibCanvas canvas(64, 40, kPaper);
+    DrawPushButtonFace(h, canvas.Dc(), {0, 0, 64, 40}, object, ButtonNormal, kMagenta);
+    EXPECT_EQ(green, canvas.At(22, 15)) << "the bitmap's top-left at (22, 15)";
+    EXPECT_EQ(green, canvas.At(41, 24));
+    EXPECT_EQ(kPaper, canvas.At(21, 15));
+    EXPECT_EQ(kPaper, canvas.At(42, 24));
+    DestroyWindow(h);
+    DeleteObject(bitmap);
+}
+
 TEST_F(ButtonFaces, ACheckBoxMarkGoesLeftOrRightOverItsBackground)
 {
     const COLORREF back = RGB(200, 200, 180), box = RGB(20, 120, 20);

@@ -91,6 +91,24 @@ TEST_F(Faces, AnIconStaticDrawsItsIcon)
     DestroyIcon(icon);
 }
 
+TEST_F(Faces, ABitmapStaticDrawsItsBitmap)
+{
+    const COLORREF green = RGB(30, 200, 40);
+    const std::vector<COLORREF> pixels(24 * 12, green);
+    HBITMAP bitmap = skintest::MakeBitmap32(24, 12, pixels.data());
+    ASSERT_NE(nullptr, bitmap);
+    const HWND h = host.AddControl("Static", "", SS_BITMAP, 10, 10, 10, 40, 40);
+    SendMessageA(h, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+    StaticSkinObject object;
+    DibCanvas canvas(40, 40, kPaper);
+    DrawStaticFace(h, canvas.Dc(), object, host.Handle());
+    EXPECT_EQ(green, canvas.At(0, 0));
+    EXPECT_EQ(green, canvas.At(23, 11));
+    EXPECT_EQ(0, host.BackgroundRequests()) << "bitmaps have no background of their own";
+    DestroyWindow(h);
+    DeleteObject(bitmap);
+}
+
 TEST_F(Faces, AGroupBoxFrameStartsAtTheMiddleOfItsCaption)
 {
     const COLORREF frame = RGB(200, 20, 20), caption = RGB(20, 20, 200);
