@@ -32,3 +32,10 @@ bool MayBeKeptFile(const std::string& path, const std::string& kept)
     return pathId.volume == keptId.volume && pathId.indexHigh == keptId.indexHigh &&
            pathId.indexLow == keptId.indexLow;
 }
+
+std::string NameOtherThan(const std::string& name, const std::string& kept)
+{
+    std::string other = name;
+    for (int n = 1; MayBeKeptFile(other, kept); ++n) other = name + std::to_string(n);
+    return other;
+}
