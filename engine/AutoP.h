@@ -47,11 +47,20 @@ public:
     bool GenerateImportCfg(const std::string& name, const std::string& prefix, const std::string& account,
                            std::string headers[50], std::string cells[50], int nColumns);
 
-    // Replaces the file by its AES-128 encrypted form under the engine's key.
+    // Replaces the file by its AES-128 encrypted form under the engine's key; on failure the file
+    // goes, so that its plain form doesn't stay.
     bool EncryptFile(const std::string& path);
+    // Gives `to` the encrypted form of the bytes of `from` under the overwrite answer, put in place
+    // as every output is (PlaceOutput): the file is made in memory and never written in plain
+    // form. `to` may name `from` itself, under any spelling; on failure both stay as they were.
+    bool EncryptFile(const std::string& from, const std::string& to, int answer);
     // The bytes of an output's text: as a text-mode write stores it, encrypted in memory when the
     // job has a key, so that every output is written once and never in plain form.
     std::string OutputBytes(const std::string& text) const;
+
+    // Puts one output of the job in place under the overwrite answer (PlaceOutput); the template
+    // the job reads stays, whatever its name.
+    bool PlaceJobOutput(const std::string& path, const std::string& bytes, int answer);
 
     // Asks before an existing output is replaced: 0 no such file, 1 Yes, -1 No, 2 Yes to all,
     // -2 No to all, 4 the prompt was closed.

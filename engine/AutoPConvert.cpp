@@ -151,7 +151,7 @@ bool AutoP::ConvertTemplate(const std::string& strDestName, int nGeneration)
 {
     std::string text;
     return ConvertTemplateText(strDestName, nGeneration, text) &&
-           PlaceOutput(strDestPath + strDestName, OutputBytes(text), nOverwriteAnswer);
+           PlaceJobOutput(strDestPath + strDestName, OutputBytes(text), nOverwriteAnswer);
 }
 
 bool AutoP::ConvertTemplateText(const std::string& strDestName, int nGeneration, std::string& text)

@@ -117,11 +117,6 @@ bool path_fits(const std::string& output)
     return characters > 0 && characters < MAX_PATH;
 }
 
-bool is_exists_error(DWORD error)
-{
-    return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
-}
-
 } // namespace
 
 bool AutoP::GenerateMacCfg(const std::string& strMac)
@@ -141,12 +136,12 @@ bool AutoP::GenerateMacCfg(const std::string& strMac)
     // Most outputs are new: creating without replacing tells that at the cost of a single look-up
     // in a destination that may hold thousands of files. Only an existing output is asked about.
     const std::string bytes = OutputBytes(text);
-    if (PlaceOutput(output, bytes, 0, bWorkFilesInDest)) {
+    if (PlaceJobOutput(output, bytes, 0)) {
         if (nOverwriteAnswer != 2 && nOverwriteAnswer != -2) nOverwriteAnswer = 0;
         return true;
     }
-    if (!is_exists_error(GetLastError())) return false;
-    return PlaceOutput(output, bytes, overwrite_answer(*this, output), bWorkFilesInDest);
+    if (!LastErrorIsFileExists()) return false;
+    return PlaceJobOutput(output, bytes, overwrite_answer(*this, output));
 }
 
 bool AutoP::GenerateFromImport()
@@ -224,5 +219,5 @@ bool AutoP::GenerateImportCfg(const std::string& name, const std::string& prefix
     }
     // A closed prompt: this output stays, and the next file stops the job.
     if (answer == 4) return true;
-    return PlaceOutput(output, OutputBytes(text), answer, bWorkFilesInDest);
+    return PlaceJobOutput(output, OutputBytes(text), answer);
 }

@@ -81,7 +81,7 @@ bool AutoP::Convert(int nMode, std::string strDestName, bool bFileImportMode)
         std::string text;
         result = ConvertTemplateText(strDestName, nMode - 2, text) &&
                  append_hybrid(strTemplatePath, nMode == 2 ? "R1" : "R2", text) &&
-                 PlaceOutput(strDestPath + strDestName, OutputBytes(text), nOverwriteAnswer);
+                 PlaceJobOutput(strDestPath + strDestName, OutputBytes(text), nOverwriteAnswer);
         break;
     }
     case 4:
@@ -139,7 +139,7 @@ bool AutoP::GenerateForDevices(bool bFileImportMode)
 // any spelling of its path. Whatever it names, the template's cipher text is made in memory and
 // put in place like every output: an existing destination is replaced in one move through its
 // work file "<name>_bak", so the template is never lost, no plain copy is ever written, and a
-// work file left over from an earlier run goes.
+// work file left over from an earlier run goes (unless it is the template).
 bool AutoP::EncryptCopy(const std::string& strDestName)
 {
     if (strDestName.empty()) return false;
@@ -149,8 +149,5 @@ bool AutoP::EncryptCopy(const std::string& strDestName)
         return false;
     }
     if (nOverwriteAnswer == -1 || nOverwriteAnswer == -2) return false;
-
-    std::string plain;
-    if (!ReadFileBytes(strTemplatePath, plain)) return false;
-    return PlaceOutput(strDestName, EncryptBytes(plain, strAesKey), nOverwriteAnswer);
+    return EncryptFile(strTemplatePath, strDestName, nOverwriteAnswer);
 }

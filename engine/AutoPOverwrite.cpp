@@ -2,6 +2,7 @@
 #include "AutoP.h"
 #include "DravoltDlg.h"
 #include "Message.h"
+#include "OutputFile.h"
 
 int AutoP::AskOverwrite(const std::string& path)
 {
@@ -23,4 +24,9 @@ int AutoP::AskOverwrite(const std::string& path)
     case CMessage::AnswerClosed: return 4;
     default: return 0;
     }
+}
+
+bool AutoP::PlaceJobOutput(const std::string& path, const std::string& bytes, int answer)
+{
+    return PlaceOutput(path, bytes, answer, strTemplatePath, bWorkFilesInDest);
 }

@@ -1,4 +1,6 @@
 #include "OutputFile.h"
+#include "AutoP.h"
+#include "FileIdentity.h"
 
 #include <windows.h>
 
@@ -36,15 +38,54 @@ bool write_file(const std::string& path, const std::string& bytes, DWORD disposi
     return false;
 }
 
-// The work file of an output, left over from an earlier run that ended before it could move
-// it: it goes, even read-only. A folder of that name is not the engine's and stays.
-void remove_left_over_work_file(const std::string& path)
+// A read-only file loses that attribute only on the way to being deleted: it gets it back when
+// it can't be deleted after all.
+void delete_file(const std::string& path, DWORD attributes)
 {
-    const std::string work = OutputWorkFile(path);
+    if (attributes & FILE_ATTRIBUTE_READONLY)
+        SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    if (!DeleteFileA(path.c_str()) && (attributes & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributesA(path.c_str(), attributes);
+}
+
+// A work file left over from an earlier run that ended before it could move it goes, even
+// read-only: it may be a plain-text copy. False when the name is the kept file, which stays. A
+// folder of that name is not the engine's and stays too.
+bool clear_work_file(const std::string& work, const std::string& kept)
+{
     const DWORD attributes = GetFileAttributesA(work.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
-    SetFileAttributesA(work.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return true;
+    if (MayBeKeptFile(work, kept)) return false;
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) delete_file(work, attributes);
+    return true;
+}
+
+// Writes the bytes to a new work file beside `path` and names it in `work`.
+bool write_work_file(const std::string& path, const std::string& bytes, const std::string& kept, std::string& work)
+{
+    work = OutputWorkFile(path);
+    if (clear_work_file(work, kept)) return write_file(work, bytes, CREATE_ALWAYS);
+    // Only names that are free are taken here: a file under one of them is not the engine's.
+    const std::string base = work;
+    for (int n = 1; n < 100; ++n) {
+        work = base + std::to_string(n);
+        if (write_file(work, bytes, CREATE_NEW)) return true;
+        if (!LastErrorIsFileExists()) return false;
+    }
+    return false;
+}
+
+// Gives the existing file the bytes through its work file, as PlaceOutput says.
+bool replace_file_bytes(const std::string& path, const std::string& bytes, const std::string& kept)
+{
+    std::string work;
+    if (!write_work_file(path, bytes, kept, work)) return false;
+    // Same folder, so one rename: the file has either its old bytes or the new ones.
+    if (ReplaceByRename(work, path)) return true;
+    const DWORD error = GetLastError();
     DeleteFileA(work.c_str());
+    SetLastError(error);
+    return false;
 }
 
 } // namespace
@@ -103,31 +144,24 @@ std::string FileBytesFromText(const std::string& text)
     return bytes;
 }
 
+bool LastErrorIsFileExists()
+{
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+}
+
 bool WriteWholeFileChecked(const std::string& path, const std::string& bytes)
 {
     return write_file(path, bytes, CREATE_ALWAYS);
 }
 
-bool ReplaceFileBytes(const std::string& path, const std::string& bytes)
+bool PlaceOutput(const std::string& path, const std::string& bytes, int answer, const std::string& kept,
+                 bool bLookForWorkFile)
 {
-    const std::string work = OutputWorkFile(path);
-    // The work file is the engine's own: one left over from an earlier run goes, even read-only.
-    SetFileAttributesA(work.c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (!write_file(work, bytes, CREATE_ALWAYS)) return false;
-    // Same folder, so one rename: the file has either its old bytes or the new ones.
-    if (MoveFileExA(work.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
-    const DWORD error = GetLastError();
-    DeleteFileA(work.c_str());
-    SetLastError(error);
-    return false;
-}
-
-bool PlaceOutput(const std::string& path, const std::string& bytes, int answer, bool bLookForWorkFile)
-{
-    if (answer == 1 || answer == 2) return ReplaceFileBytes(path, bytes);
+    if (answer == 1 || answer == 2) return replace_file_bytes(path, bytes, kept);
     if (answer != 0) return true;
     if (!write_file(path, bytes, CREATE_NEW)) return false;
-    if (bLookForWorkFile) remove_left_over_work_file(path);
+    if (bLookForWorkFile) clear_work_file(OutputWorkFile(path), kept);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The UTF-8 mark copy, the R7 test of a template and the loading of a generation's
 // translation table.
 #include "AutoP.h"
+#include "FileIdentity.h"
 #include "ProgramFolder.h"
 #include "WorkFileNames.h"
 #include "autopTranslator.h"
@@ -57,7 +58,7 @@ bool AutoP::ReadModelVersion(std::string& path)
     std::fclose(file);
     if (r7) return true;
     if (bom) {
-        const std::string copy = GetTempDir() + workfile::kStripBom;
+        const std::string copy = NameOtherThan(GetTempDir() + workfile::kStripBom, path);
         StripUtf8Bom(path.c_str(), copy.c_str());
         path = copy;
     }
@@ -74,8 +75,9 @@ bool AutoP::LoadTranslator(int nGeneration)
     std::string table = program + "\\autopTranslator-" + label + ".xml";
     std::string decrypted;
     if (GetFileAttributesA(table.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        // A missing or damaged encrypted table shows up as a failed load.
-        decrypted = GetTempDir() + encrypted + ".tmp";
+        // A missing or damaged encrypted table shows up as a failed load. The copy never takes
+        // the name of the template, which may lie in the work folder under any name.
+        decrypted = NameOtherThan(GetTempDir() + encrypted + ".tmp", strTemplatePath);
         DecryptFile(program + encrypted, decrypted, kTranslatorKey);
         table = decrypted;
     }

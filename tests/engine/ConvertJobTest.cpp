@@ -122,6 +122,11 @@ protected:
     static constexpr const char* kConverted =
         "#!version:1.0.0.1\r\n## the file header \"#!version:1.0.0.1\" can not be edited or deleted. ##\r\n\r\n"
         "\r\n# Net\r\nnetwork.x = 1\r\n";
+    // The converted file, one banner and the template: what mode 2 writes.
+    static std::string Hybrid()
+    {
+        return std::string(kConverted) + "\r\n;;===========================R1============================\r\n" + kR1;
+    }
 
 private:
     std::string m_table, m_tableR2;
@@ -430,8 +435,7 @@ TEST_F(MacJob, ListingIsMadeAfterTheRangeWithItsProgress)
 TEST_F(HybridJob, ConvertedFileIsFollowedByOneBannerAndTheTemplate)
 {
     EXPECT_TRUE(engine.Convert(2, "v.cfg", false));
-    EXPECT_EQ(std::string(kConverted) + "\r\n;;===========================R1============================\r\n" + kR1,
-              ReadBytes(deployFile("v.cfg")));
+    EXPECT_EQ(Hybrid(), ReadBytes(deployFile("v.cfg")));
     EXPECT_TRUE(engine.Convert(0, "plain.cfg", false));
     EXPECT_EQ(kConverted, ReadBytes(deployFile("plain.cfg")));
 }
@@ -451,8 +455,7 @@ TEST_F(HybridJob, WithAKeyTheWholeHybridFileIsEncrypted)
 {
     engine.strAesKey = kKey;
     EXPECT_TRUE(engine.Convert(2, "v.cfg", false));
-    EXPECT_EQ(padded(std::string(kConverted) + "\r\n;;===========================R1============================\r\n" + kR1),
-              decrypt(deployFile("v.cfg")));
+    EXPECT_EQ(padded(Hybrid()), decrypt(deployFile("v.cfg")));
 }
 
 // The hybrid is made whole before anything is written: a template that can't be opened for
@@ -513,15 +516,22 @@ TEST_F(HybridJob, NoJobLeavesAWorkFileBesideItsOutput)
     engine.nRangeStart = engine.nRangeEnd = 1;
     engine.nRangeCount = engine.nFileCount = 1;
     engine.lstImportRows = {"MAC,Line1.Label", "A1,x"};
+    const std::string converted = kConverted, hybrid = Hybrid(), copied = WithCrLf(kR7Template), template1 = kR1;
     const struct {
         int mode;
         bool import;
         const char* name;
         const char* key;
+        const std::string& written;  // the output's plain text; with a key, its cipher text is written
     } cases[] = {
-        {0, false, "v.cfg", ""}, {0, false, "v.cfg", kKey}, {2, false, "v.cfg", ""}, {2, false, "v.cfg", kKey},
-        {4, false, "001122000001.cfg", ""}, {4, false, "001122000001.cfg", kKey}, {4, true, "A1.cfg", ""},
-        {5, false, "r1.cfg", kKey},
+        {0, false, "v.cfg", "", converted},
+        {0, false, "v.cfg", kKey, converted},
+        {2, false, "v.cfg", "", hybrid},
+        {2, false, "v.cfg", kKey, hybrid},
+        {4, false, "001122000001.cfg", "", copied},
+        {4, false, "001122000001.cfg", kKey, copied},
+        {4, true, "A1.cfg", "", copied},
+        {5, false, "r1.cfg", kKey, template1},
     };
     for (const auto& c : cases) {
         for (bool existed : {false, true}) {
@@ -541,9 +551,75 @@ TEST_F(HybridJob, NoJobLeavesAWorkFileBesideItsOutput)
                 EXPECT_TRUE(engine.Convert(c.mode, c.mode == 5 ? out : c.name, c.import));
             }
             EXPECT_EQ(c.name, ListDir(deploy));
-            EXPECT_NE("old output", ReadBytes(out));
+            EXPECT_EQ(*c.key ? padded(c.written) : c.written, *c.key ? decrypt(out) : ReadBytes(out));
             DeleteFileA(out.c_str());
             DeleteFileA((out + "_bak").c_str());
+        }
+    }
+}
+
+// A template named like an output's work file, "<output>_bak" in any letter case, is the file the
+// job reads: whether the output is new or replaced after "Yes", the template keeps its bytes and
+// the job writes its output. The template is also named by its short path, so that only the file
+// itself, not its spelling, can tell it is the template.
+TEST_F(HybridJob, TemplateNamedLikeTheOutputsWorkFileIsKept)
+{
+    const std::string r1 = kR1, r7 = WithCrLf(kR7Template);
+    engine.strMacStart = "001122000001";
+    engine.nRangeStart = engine.nRangeEnd = 1;
+    engine.nRangeCount = engine.nFileCount = 1;
+    const struct {
+        int mode;
+        const char* output;
+        std::string templateBytes;
+        std::string written;  // the output's bytes; mode 5 writes their cipher text
+    } modes[] = {
+        {0, "v000000000000.cfg", r1, kConverted},
+        {2, "v000000000000.cfg", r1, Hybrid()},
+        {4, "001122000001.cfg", r7, r7},
+        {5, "phone.cfg", r1, padded(r1)},
+    };
+    const struct {
+        const char* suffix;  // as on disk
+        bool shortPath;      // the template named by its short path
+        DWORD attributes;
+    } spellings[] = {{"_bak", false, FILE_ATTRIBUTE_NORMAL}, {"_BAK", true, FILE_ATTRIBUTE_READONLY}};
+    for (const auto& m : modes) {
+        for (const auto& s : spellings) {
+            for (bool existed : {false, true}) {
+                SCOPED_TRACE("mode " + std::to_string(m.mode) + ", template '" + s.suffix + "'" +
+                             (existed ? ", existing output" : ", new output"));
+                const std::string out = deployFile(m.output), kept = out + s.suffix;
+                ASSERT_TRUE(WriteBytes(kept, m.templateBytes));
+                // Mode 2 opens its template for update, which a read-only attribute forbids.
+                ASSERT_TRUE(SetFileAttributesA(kept.c_str(), m.mode == 2 ? FILE_ATTRIBUTE_NORMAL : s.attributes));
+                const DWORD attributes = GetFileAttributesA(kept.c_str());
+                char shortName[MAX_PATH] = {0};
+                ASSERT_NE(0u, GetShortPathNameA(kept.c_str(), shortName, MAX_PATH));
+                engine.strTemplatePath = s.shortPath ? shortName : kept;
+                if (s.shortPath) {
+                    ASSERT_NE(kept, engine.strTemplatePath) << "the template has a short name of its own";
+                }
+                engine.strAesKey = m.mode == 5 ? kKey : "";
+                if (existed) {
+                    ASSERT_TRUE(WriteBytes(out, "old output"));
+                }
+                bool result = false;
+                {
+                    std::vector<ModalStep> steps;
+                    if (existed) steps.push_back(ClickButton(IDC_ANSWER_YES));
+                    ModalAnswerer answer(steps, kPromptTitle);
+                    result = engine.Convert(m.mode, m.mode == 5 ? out : m.output, false);
+                }
+                EXPECT_TRUE(result);
+                EXPECT_EQ(m.templateBytes, ReadBytes(kept)) << "the template was changed or removed";
+                EXPECT_EQ(attributes, GetFileAttributesA(kept.c_str()));
+                EXPECT_EQ(m.written, m.mode == 5 ? decrypt(out) : ReadBytes(out));
+                EXPECT_EQ(std::string(m.output) + " " + m.output + s.suffix, ListDir(deploy));
+                DeleteFileA(out.c_str());
+                SetFileAttributesA(kept.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileA(kept.c_str());
+            }
         }
     }
 }

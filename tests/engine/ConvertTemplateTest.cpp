@@ -124,6 +124,42 @@ TEST_F(ConvertTemplate, OldTemplatesBecomeTheExpectedR7Files)
     }
 }
 
+// The work folder may hold the template under a name the conversion writes there: the copy
+// without the UTF-8 mark, or the table decrypted from r1.res. The template is the file the job
+// reads: it stays as it was, and the conversion still runs, through other names.
+TEST_F(ConvertTemplate, TemplateUnderAWorkFolderNameIsKept)
+{
+    std::string encryptedTable;  // the R1 table as it ships
+    {
+        TempDir dir;
+        AutoP cipher;
+        cipher.strAesKey = "qorvath7391ldmen";
+        ASSERT_TRUE(WriteBytes(dir.file("table"), kR1Table));
+        ASSERT_TRUE(cipher.EncryptFile(dir.file("table")));
+        encryptedTable = ReadBytes(dir.file("table"));
+    }
+    const std::string text = kBom + std::string(kR1Template);
+    const struct {
+        const char* name;
+        bool encryptedTable;
+    } cases[] = {{"xxx_strip_utf8_flag.tmp", false}, {"r1.res.tmp", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.encryptedTable) {
+            DeleteFileA((ProgramDir() + "\\autopTranslator-R1.xml").c_str());
+            place("r1.res", encryptedTable);
+        }
+        m_engine.strTemplatePath = workFile(c.name);
+        ASSERT_TRUE(WriteBytes(m_engine.strTemplatePath, text));
+        DeleteFileA(m_strOutput.c_str());
+        EXPECT_TRUE(m_engine.ConvertTemplate(kOutputName, 0));
+        EXPECT_EQ(text, ReadBytes(m_engine.strTemplatePath)) << "the template was changed or removed";
+        EXPECT_EQ(WithCrLf(kR1Expected), ReadBytes(m_strOutput));
+        EXPECT_EQ(c.name, ListDir(m_strWorkFolder)) << "no other work file may stay";
+        DeleteFileA(m_engine.strTemplatePath.c_str());
+    }
+}
+
 TEST_F(ConvertTemplate, SectionOfTheWrongGenerationIsRefusedAndTheUserSentBackToTheTemplate)
 {
     const struct {
