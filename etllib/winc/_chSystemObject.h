@@ -83,8 +83,6 @@ public:
     }
 
     BOOL IsOpen() const { return m_pIPCObject != NULL; }
-    // Whether this process created the memory (and so built the shared object in it).
-    BOOL IsCreatedNew() const { return IsOpen() && m_vSharedMemory.IsCreatedNew(); }
 
     _chNamedMutex m_vMutex;
     type_memory m_vSharedMemory;

@@ -109,6 +109,16 @@ private:
     std::vector<const type_cell*> m_vExtras;  // the messages' extra data
 };
 
+// Adds the extra data of every message of the queue.
+void add_extra_data(type_msg_queue* pQueue, std::vector<const void*>* pvExtraData)
+{
+    type_atom_chain* pRoot = &pQueue->m_vRootMessageChain;
+    for (type_atom_chain* pNode = pRoot->get_pNext(); pNode != pRoot; pNode = pNode->get_pNext()) {
+        if (const void* pExtraData = reinterpret_cast<type_message*>(pNode)->m_vExtraData.get())
+            pvExtraData->push_back(pExtraData);
+    }
+}
+
 } // namespace
 
 etlMsgSystem::etlMsgSystem(LPCSTR lpszName)
@@ -116,7 +126,7 @@ etlMsgSystem::etlMsgSystem(LPCSTR lpszName)
     if (Open(lpszName, msg_system_id)) RemoveDeadQueues();
 }
 
-void etlMsgSystem::drop_messages(type_msg_queue* pQueue)
+void etlMsgSystem::drop_messages(type_msg_queue* pQueue, const std::vector<const void*>& vLiveExtraData)
 {
     _chCellPool& vPool = m_pIPCObject->pool();
     type_atom_chain* pRoot = &pQueue->m_vRootMessageChain;
@@ -124,8 +134,11 @@ void etlMsgSystem::drop_messages(type_msg_queue* pQueue)
         type_message* pMessage = reinterpret_cast<type_message*>(pRoot->get_pNext());
         pMessage->m_vChain.unlink();
         void* pExtraData = pMessage->m_vExtraData.get();
-        // Two messages sharing one cell of extra data give it back once.
-        if (pExtraData != NULL && !type_cell::from_payload(pExtraData)->is_free_cell()) vPool.Free(pExtraData);
+        // Two messages sharing one cell of extra data give it back once, and a cell that a live
+        // queue's message also uses is not this queue's to give back.
+        if (pExtraData != NULL && !type_cell::from_payload(pExtraData)->is_free_cell() &&
+            !std::binary_search(vLiveExtraData.begin(), vLiveExtraData.end(), pExtraData, std::less<const void*>()))
+            vPool.Free(pExtraData);
         pMessage->m_nState = message_state_dropped;
         vPool.Free(pMessage);
     }
@@ -144,15 +157,22 @@ int etlMsgSystem::RemoveDeadQueues()
     if (!queue_check(*m_pIPCObject).passes()) {
         etlTraceOut("Queues with broken links left as they are");
     } else {
-        for (type_atom_chain* pNode = pRoot->get_pNext(); pNode != pRoot;) {
-            type_atom_chain* pNext = pNode->get_pNext();
+        // Every queue is judged once, before anything is given back: the extra data of the live
+        // ones must be known before the first dead message lets go of its own.
+        std::vector<type_atom_chain*> vDeadQueues;
+        std::vector<const void*> vLiveExtraData;
+        for (type_atom_chain* pNode = pRoot->get_pNext(); pNode != pRoot; pNode = pNode->get_pNext()) {
             type_msg_queue* pQueue = queue_of(pNode);
-            if (!etlIsProcessAlive(pQueue->m_dwProcessId) || !etlIsThreadAlive(pQueue->m_dwThreadId)) {
-                drop_messages(pQueue);
-                vQueues.erase(type_atom_list::iterator(pNode));
-                ++nRemoved;
-            }
-            pNode = pNext;
+            if (!etlIsProcessAlive(pQueue->m_dwProcessId) || !etlIsThreadAlive(pQueue->m_dwThreadId))
+                vDeadQueues.push_back(pNode);
+            else
+                add_extra_data(pQueue, &vLiveExtraData);
+        }
+        std::sort(vLiveExtraData.begin(), vLiveExtraData.end(), std::less<const void*>());
+        for (type_atom_chain* pNode : vDeadQueues) {
+            drop_messages(queue_of(pNode), vLiveExtraData);
+            vQueues.erase(type_atom_list::iterator(pNode));
+            ++nRemoved;
         }
     }
     m_vMutex.Unlock();

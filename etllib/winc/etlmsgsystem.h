@@ -10,6 +10,8 @@
 #include "_chShareMemory.h"
 #include "_chSystemObject.h"
 
+#include <vector>
+
 struct type_msg_queue
 {
     DWORD m_dwProcessId;
@@ -62,7 +64,7 @@ public:
     explicit etlMsgSystem(LPCSTR lpszName = "ipc_system_share");
 
     // Under the mutex, removes every queue whose process or thread has ended, with its messages,
-    // and answers how many went. The memory may have been made and left by any process: it is
+    // and answers how many went. Extra data that a live queue's message uses too stays. The memory may have been made and left by any process: it is
     // checked whole first, and memory whose links leave the pool, loop, or share a cell between
     // two uses is left as it is (with a trace line), since the sweep would write through them.
     int RemoveDeadQueues();
@@ -74,8 +76,9 @@ public:
     type_msg_local_list m_vLocalNodes;
 
 private:
-    // Unlinks and gives back every message of a queue whose memory checked whole.
-    void drop_messages(type_msg_queue* pQueue);
+    // Unlinks and gives back every message of a queue whose memory checked whole, with its extra
+    // data unless that is in vLiveExtraData (sorted), the extra data of the live queues.
+    void drop_messages(type_msg_queue* pQueue, const std::vector<const void*>& vLiveExtraData);
 };
 
 static_assert(etlMsgSystem::mapping_size == 204860, "the share mapping's size is fixed for every process");

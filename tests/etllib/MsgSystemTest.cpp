@@ -77,7 +77,7 @@ TEST(MsgSystem, TheSweepRemovesTheQueuesOfEndedProcessesAndThreads)
 {
     etlMsgSystem system(UniqueName("share").c_str());
     ASSERT_TRUE(system.IsOpen());
-    ASSERT_TRUE(system.IsCreatedNew());
+    ASSERT_TRUE(system.m_vSharedMemory.IsCreatedNew());
 
     const BuiltQueue live = AddQueue(system, GetCurrentProcessId(), GetCurrentThreadId(), 2);
     const BuiltQueue deadProcess = AddQueue(system, testsupport::DeadProcessId(), GetCurrentThreadId(), 3);
@@ -124,7 +124,7 @@ TEST(MsgSystem, TheNextStartRemovesTheQueueOfAnEndedProcess)
 
     etlMsgSystem system(name.c_str());
     ASSERT_TRUE(system.IsOpen());
-    EXPECT_FALSE(system.IsCreatedNew());
+    EXPECT_FALSE(system.m_vSharedMemory.IsCreatedNew());
     type_atom_list& queues = system.m_pIPCObject->queues();
     ASSERT_EQ(1, queues.size());
     const type_msg_queue* kept = static_cast<const type_msg_queue*>(*queues.begin());
@@ -136,6 +136,66 @@ TEST(MsgSystem, TheNextStartRemovesTheQueueOfAnEndedProcess)
     for (int i = 0; i < 6; ++i, cell = cell->get_pRight())
         EXPECT_EQ(i < 3, cell->is_free_cell() != FALSE) << "cell " << i;
     EXPECT_EQ(0, running.Quit());
+}
+
+// A message of an ended process's queue and one of a running process's queue share one cell of
+// extra data, whichever of the two queues came first: the sweep removes the ended one and keeps
+// that cell, with the running queue's message and their bytes, and the pool never hands it out.
+TEST(MsgSystem, TheSweepKeepsExtraDataThatALiveQueueShares)
+{
+    for (const bool endedFirst : {true, false}) {
+        SCOPED_TRACE(endedFirst ? "the ended process's queue first" : "the running process's queue first");
+        const std::string name = UniqueName("share");
+        HelperProcess first({"share", name, "self"});
+        ASSERT_TRUE(first.WaitReady());
+        HelperProcess second({"share", name, "self", "shared"});
+        ASSERT_TRUE(second.WaitReady());
+        HelperProcess& ended = endedFirst ? first : second;
+        HelperProcess& running = endedFirst ? second : first;
+        ASSERT_EQ(0, ended.Quit());
+        const std::string before = testsupport::MappingBytes(name, 204860);
+        ASSERT_EQ(204860u, before.size());
+
+        etlMsgSystem system(name.c_str());
+        ASSERT_TRUE(system.IsOpen());
+        type_atom_list& queues = system.m_pIPCObject->queues();
+        ASSERT_EQ(1, queues.size());
+        type_msg_queue* kept = static_cast<type_msg_queue*>(*queues.begin());
+        EXPECT_EQ(running.processId(), kept->m_dwProcessId);
+        type_atom_chain* messages = &kept->m_vRootMessageChain;
+        ASSERT_NE(messages, messages->get_pNext());
+        type_message* message = reinterpret_cast<type_message*>(messages->get_pNext());
+        void* extra = message->m_vExtraData.get();
+        ASSERT_NE(nullptr, extra);
+        EXPECT_EQ(1u, message->m_nState);
+        EXPECT_EQ(std::string(40, 'x'), std::string(static_cast<const char*>(extra), 40));
+
+        // Both cells, headers included, as they were before the sweep.
+        const char* base = static_cast<const char*>(system.m_vSharedMemory.m_pMapData);
+        for (void* payload : {static_cast<void*>(message), extra}) {
+            const type_cell* cell = type_cell::from_payload(payload);
+            const char* bytes = reinterpret_cast<const char*>(cell);
+            const size_t offset = static_cast<size_t>(bytes - base);
+            ASSERT_LT(offset + cell->get_size(), before.size());
+            EXPECT_TRUE(before.compare(offset, cell->get_size(), bytes, cell->get_size()) == 0)
+                << "the cell at " << offset << " changed";
+        }
+
+        // Everything the pool still has, taken cell by cell: none of it lies on the kept cell.
+        const char* keptBegin = reinterpret_cast<const char*>(type_cell::from_payload(extra));
+        const char* keptEnd = keptBegin + type_cell::from_payload(extra)->get_size();
+        _chCellPool& pool = system.m_pIPCObject->pool();
+        int taken = 0;
+        while (void* payload = pool.Alloc(40)) {
+            const char* cellBegin = reinterpret_cast<const char*>(type_cell::from_payload(payload));
+            const char* cellEnd = cellBegin + type_cell::from_payload(payload)->get_size();
+            EXPECT_TRUE(cellEnd <= keptBegin || cellBegin >= keptEnd) << "handed out over the kept extra data";
+            ++taken;
+        }
+        EXPECT_GT(taken, 4000) << "the pool's free room";
+        EXPECT_EQ(std::string(40, 'x'), std::string(static_cast<const char*>(extra), 40));
+        EXPECT_EQ(0, running.Quit());
+    }
 }
 
 // A second process left a damaged ring in the memory it made: the next start opens the memory,
@@ -205,7 +265,7 @@ TEST(MsgSystem, TheSweepStopsAtBrokenLinksWithoutWriting)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         etlMsgSystem system(UniqueName("share").c_str());
-        ASSERT_TRUE(system.IsCreatedNew());
+        ASSERT_TRUE(system.m_vSharedMemory.IsCreatedNew());
         BuiltQueue dead = AddQueue(system, testsupport::DeadProcessId(), DeadThreadId(), 3);
         AddQueue(system, testsupport::DeadProcessId(), DeadThreadId(), 1);
         ASSERT_EQ(2u, dead.extras.size());

@@ -139,7 +139,7 @@ TEST(NamedMutex, AnAbandonedMutexCountsAsOwned)
     etlTrace trace(name.c_str());
     CloseHandle(kept);
     EXPECT_TRUE(trace.IsOpen());
-    EXPECT_TRUE(trace.IsCreatedNew());
+    EXPECT_TRUE(trace.m_vSharedMemory.IsCreatedNew());
     EXPECT_TRUE(trace.m_vMutex.Wait(0)) << "released after the open";
     trace.m_vMutex.Unlock();
 }

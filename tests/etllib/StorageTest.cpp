@@ -69,7 +69,7 @@ TEST(Storage, IsAHiddenFileOf3108BytesThatSurvivesCloseAndIsOpenedAgain)
     {
         etlStorage storage(name.c_str());
         ASSERT_TRUE(storage.IsOpen());
-        EXPECT_TRUE(storage.IsCreatedNew());
+        EXPECT_TRUE(storage.m_vSharedMemory.IsCreatedNew());
         EXPECT_STREQ((folder.path() + "/" + name).c_str(), storage.m_vSharedMemory.m_szFileName);
         EXPECT_TRUE(testsupport::MappingExists(name)) << "named after the file";
         EXPECT_TRUE(storage.m_vSharedMemory.Flush());
@@ -90,13 +90,13 @@ TEST(Storage, IsAHiddenFileOf3108BytesThatSurvivesCloseAndIsOpenedAgain)
     {
         etlStorage storage(name.c_str());
         ASSERT_TRUE(storage.IsOpen());
-        EXPECT_FALSE(storage.IsCreatedNew());
+        EXPECT_FALSE(storage.m_vSharedMemory.IsCreatedNew());
         EXPECT_EQ("mark", std::string(reinterpret_cast<const char*>(storage.m_vSharedMemory.m_pMapData) + 3070, 4));
 
         // A second object of this process shares the mapping.
         etlStorage second(name.c_str());
         EXPECT_TRUE(second.IsOpen());
-        EXPECT_FALSE(second.IsCreatedNew());
+        EXPECT_FALSE(second.m_vSharedMemory.IsCreatedNew());
     }
     EXPECT_EQ(bytes, ReadBytes(file));
 }

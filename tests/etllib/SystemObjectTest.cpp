@@ -34,8 +34,8 @@ TEST(SystemObject, ACreatedObjectStartsWithItsHeaderAndAnEmptyPool)
     etlMsgSystem messages(shareName.c_str());
     ASSERT_TRUE(trace.IsOpen());
     ASSERT_TRUE(messages.IsOpen());
-    EXPECT_TRUE(trace.IsCreatedNew());
-    EXPECT_TRUE(messages.IsCreatedNew());
+    EXPECT_TRUE(trace.m_vSharedMemory.IsCreatedNew());
+    EXPECT_TRUE(messages.m_vSharedMemory.IsCreatedNew());
 
     const std::string traceBytes = MappingBytes(traceName, 8228);
     ASSERT_EQ(8228u, traceBytes.size());
@@ -67,7 +67,7 @@ TEST(SystemObject, ASecondOpenInAnotherProcessFindsTheObjectUnchanged)
     {
         etlTrace trace(name.c_str());
         ASSERT_TRUE(trace.IsOpen());
-        EXPECT_FALSE(trace.IsCreatedNew());
+        EXPECT_FALSE(trace.m_vSharedMemory.IsCreatedNew());
         EXPECT_FALSE(trace.m_vMutex.IsCreatedNew()) << "the helper's mutex is opened, not made";
         type_atom_list& list = trace.m_pIPCObject->m_aLists[0];
         ASSERT_EQ(1, list.size());

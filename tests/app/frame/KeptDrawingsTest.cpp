@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 using namespace testsupport;
@@ -16,16 +17,26 @@ namespace {
 
 // A frame shown and painted (skin controls, bands, border, background), then destroyed; its
 // client area as it was painted.
-Pixels PaintAFrame(bool bMaximised = false)
+Pixels PaintAFrame()
 {
     TestFrame frame(IDD_FRAME_TEST);
     if (!frame.CreateShown())
         return Pixels();
-    if (bMaximised)
-        frame.ShowWindow(SW_MAXIMIZE);
     frame.Invalidate(TRUE);
     frame.UpdateWindow();
     const Pixels pixels = CaptureClient(frame.m_hWnd);
+    frame.DestroyWindow();
+    return pixels;
+}
+
+// A frame's drawing of a client area of another size, into memory. The window itself keeps one
+// size, and maximised it draws no border: this is how a border of a second size gets drawn.
+Pixels ComposeAFrame(int width, int height)
+{
+    TestFrame frame(IDD_FRAME_TEST);
+    if (!frame.CreateShown())
+        return Pixels();
+    const Pixels pixels = frame.Compose(width, height);
     frame.DestroyWindow();
     return pixels;
 }
@@ -62,12 +73,23 @@ TEST(KeptDrawings, ReleasingTheHomeGivesEveryKeptObjectBack)
 
     const Pixels first = PaintAFrame();
     ASSERT_FALSE(first.Empty());
-    PaintAFrame(true);  // a second client size: the border's scratch is made again
+    const std::pair<int, int> firstSize(first.Width(), first.Height());
+    ASSERT_TRUE(KeptDrawings::Get().borderScratch.Has(firstSize));
+    // A second client size: the border's scratch is made for it, and the first size's one goes.
+    const Pixels taller = ComposeAFrame(first.Width(), first.Height() + 20);
+    ASSERT_FALSE(taller.Empty());
+    const Pixels picture = BackgroundPicture();
+    ASSERT_GT(picture.Height(), taller.Height());
+    // Its border drawn: the outer lines half black over the picture, the bottom one moved down.
+    for (POINT p : {POINT{taller.Width() - 1, 300}, POINT{200, taller.Height() - 1}})
+        EXPECT_TRUE(PixelNear(taller, p.x, p.y, Blend(RGB(0, 0, 0), picture.At(p.x, p.y), 128)));
+    EXPECT_TRUE(KeptDrawings::Get().borderScratch.Has({taller.Width(), taller.Height()}));
+    EXPECT_FALSE(KeptDrawings::Get().borderScratch.Has(firstSize)) << "only the last size's border scratch is kept";
     const DWORD kept = GdiObjectCount();
     EXPECT_GT(kept, before) << "the frame's drawing objects are kept after it";
     EXPECT_EQ(std::vector<bool>(5, true), KindsHeld());
     EXPECT_TRUE(SamePixels(first, PaintAFrame()));
-    EXPECT_EQ(kept, GdiObjectCount()) << "a later frame of the same size uses the kept ones";
+    EXPECT_EQ(kept, GdiObjectCount()) << "a later frame of a size drawn before adds no object";
 
     KeptDrawings::Get().Release();
     EXPECT_EQ(std::vector<bool>(5, false), KindsHeld());

@@ -22,7 +22,8 @@ template <class typeGlobalClass>
 void print_state(const char* lpszName)
 {
     typeGlobalClass* pObject = _chGlobalObject<typeGlobalClass>::Get();
-    std::printf("%s=%d%d ", lpszName, pObject != NULL && pObject->IsOpen(), pObject != NULL && pObject->IsCreatedNew());
+    const bool bOpen = pObject != NULL && pObject->IsOpen();
+    std::printf("%s=%d%d ", lpszName, bOpen, bOpen && pObject->m_vSharedMemory.IsCreatedNew());
 }
 
 } // namespace

@@ -12,8 +12,10 @@
 //   share <name> <pid> [<damage>]
 //                            opens the message system and adds a queue of process <pid> ("self":
 //                            the helper's own) and of the helper's thread, holding one message
-//                            with extra data; the damage "outside" then points the message's link
-//                            far outside the memory, "loop" links the queue to itself
+//                            with extra data (40 bytes of the letter 'x'); the damage "outside"
+//                            then points the message's link far outside the memory, "loop" links
+//                            the queue to itself; "shared" gives the message, as its extra data,
+//                            the extra data of the first queue's first message
 #include "_chNamedMutex.h"
 #include "etlmsgsystem.h"
 #include "etltraceobject.h"
@@ -59,6 +61,16 @@ int hold_trace(LPCSTR lpszReady, LPCSTR lpszName, LPCSTR lpszText)
     return 0;
 }
 
+// The extra data of the first queue's first message, or NULL.
+void* first_extra_data(etlMsgSystem& vMessages)
+{
+    type_atom_list& vQueues = vMessages.m_pIPCObject->queues();
+    if (vQueues.empty()) return NULL;
+    type_atom_chain& vFirstMessages = static_cast<type_msg_queue*>(*vQueues.begin())->m_vRootMessageChain;
+    if (vFirstMessages.get_pNext() == &vFirstMessages) return NULL;
+    return reinterpret_cast<type_message*>(vFirstMessages.get_pNext())->m_vExtraData.get();
+}
+
 int hold_share(LPCSTR lpszReady, LPCSTR lpszName, DWORD dwProcessId, const std::string& strDamage)
 {
     etlMsgSystem vMessages(lpszName);
@@ -67,8 +79,9 @@ int hold_share(LPCSTR lpszReady, LPCSTR lpszName, DWORD dwProcessId, const std::
     type_msg_queue* pQueue =
         static_cast<type_msg_queue*>(vMessages.m_pIPCObject->queues().push_back(sizeof(type_msg_queue)));
     type_message* pMessage = static_cast<type_message*>(vPool.Alloc(sizeof(type_message)));
-    void* pExtraData = vPool.Alloc(40);
+    void* pExtraData = strDamage == "shared" ? first_extra_data(vMessages) : vPool.Alloc(40);
     if (pQueue == NULL || pMessage == NULL || pExtraData == NULL) return 3;
+    if (strDamage != "shared") std::memset(pExtraData, 'x', 40);
     pQueue->m_dwProcessId = dwProcessId;
     pQueue->m_dwThreadId = GetCurrentThreadId();
     pQueue->m_vRootMessageChain.close_ring();
@@ -78,7 +91,7 @@ int hold_share(LPCSTR lpszReady, LPCSTR lpszName, DWORD dwProcessId, const std::
     type_atom_chain* pQueueNode = static_cast<type_atom_chain*>(static_cast<void*>(pQueue)) - 1;
     if (strDamage == "outside") pMessage->m_vChain.m_vNext.m_nOffset = 0x40000000;
     else if (strDamage == "loop") pQueueNode->set_pNext(pQueueNode);
-    else if (!strDamage.empty()) return 1;
+    else if (!strDamage.empty() && strDamage != "shared") return 1;
     vMessages.m_vMutex.Unlock();
     ready_then_hold(lpszReady);
     return 0;
