@@ -62,16 +62,13 @@ SIZE HtmlDrawer::Render(HDC hDC, const std::string& text, const RECT& rect, bool
     m_linkCounter = -1;
     m_lineIndex = 0;
     m_styleStack.clear();
-    ResetStyle(m_style);
-    ApplyStyleRule(hDC, "body", m_style);
 
     m_hOldFont = GetCurrentObject(hDC, OBJ_FONT);
     m_oldBkMode = GetBkMode(hDC);
     m_oldTextColor = GetTextColor(hDC);
     m_oldBkColor = GetBkColor(hDC);
-    // The base font, not the style's: each segment applies the body rule again, and its "em"
-    // and "ex" measure against the font selected then.
-    SelectFont(hDC, m_baseFont);
+    ResetStyle(m_style);
+    ApplyBodyRule(hDC, m_style);
     SelectStyleColours(hDC);
 
     int width = 0, height = 0;
@@ -106,6 +103,14 @@ SIZE HtmlDrawer::Render(HDC hDC, const std::string& text, const RECT& rect, bool
     }
     SIZE size = {SatAdd(width, 1), SatAdd(height, 1)};
     return size;
+}
+
+void HtmlDrawer::ApplyBodyRule(HDC hDC, HtmlStyle& style)
+{
+    // Every segment applies the rule again, in whatever style a table before it left: its "em"
+    // and "ex" measure against the base font, not against the font selected at that moment.
+    SelectFont(hDC, m_baseFont);
+    ApplyStyleRule(hDC, "body", style);
 }
 
 void HtmlDrawer::SelectStyleFont(HDC hDC)

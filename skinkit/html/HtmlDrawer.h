@@ -184,6 +184,8 @@ private:
     void HandleTag(HDC hDC, const Tag& tag, bool measuring);
     void HandleTextRun(HDC hDC, std::string run, bool measuring, bool transform);
     void PushPopStyle(const char* stackName, bool opening);
+    // The rule "body", its lengths measured against the base font (which it leaves selected).
+    void ApplyBodyRule(HDC hDC, HtmlStyle& style);
     // The current style's font and colours.
     void SelectStyleFont(HDC hDC);
     // The font made and selected, kept while later calls ask for the same one.
