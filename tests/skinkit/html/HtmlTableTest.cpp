@@ -261,10 +261,11 @@ TEST_F(HtmlTable, SpansOfZero)
                     << c.text << ": corner (" << corner.x << ", " << corner.y << ") of the cell in row "
                     << cell.row << ", column " << cell.column;
             for (const POINT& outside : {POINT{x0 - 1, y0}, POINT{x1, y0}, POINT{x0, y0 - 1}, POINT{x1 - 1, y1}}) {
-                if (outside.x >= 0 && outside.y >= 0)
+                if (outside.x >= 0 && outside.y >= 0) {
                     EXPECT_NE(cell.colour, canvas.At(outside.x, outside.y))
                         << c.text << ": (" << outside.x << ", " << outside.y << ") beside the cell in row "
                         << cell.row << ", column " << cell.column;
+                }
             }
         }
         for (COLORREF colour : c.hidden)
