@@ -4,7 +4,6 @@
 #include "controls/ScrollControlBars.h"
 #include "controls/SkinCtrlMessages.h"
 #include "core/ApiRedirection.h"
-#include "core/SkinManager.h"
 #include "data/SkinDataStore.h"
 #include "data/types/ControlSkinObject.h"
 #include "data/types/RangeSkinObjects.h"
@@ -15,7 +14,7 @@ namespace {
 
 const ScrollBarSkinObject* SkinScrollBarObject()
 {
-    SkinDataStore* store = GetSkinManager().GetDataStore();
+    SkinDataStore* store = GetLoadedSkinStore();
     return store ? dynamic_cast<const ScrollBarSkinObject*>(store->FindObjectByType(SkinTypeScrollBar)) : nullptr;
 }
 

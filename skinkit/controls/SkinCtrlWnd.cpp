@@ -3,7 +3,6 @@
 
 #include "controls/SkinCtrlMessages.h"
 #include "core/SkinManager.h"
-#include "data/SkinDataStore.h"
 #include "data/types/ControlSkinObject.h"
 #include "draw/SkinMemDC.h"
 #include "window/SkinTooltipWnd.h"
@@ -204,14 +203,8 @@ void SkinCtrlWnd::OnMouseLeave()
 
 SkinObject* SkinCtrlWnd::GetTooltipObject()
 {
-    if (SkinWnd* owner = GetSkinManager().FindSkinWnd(m_hWnd))
-    {
-        if (SkinObject* object = owner->GetSkinObject())
-            if (SkinObject* tip = FindControlObjectById(object, 0, SkinTypeTooltip))
-                return tip;
-    }
-    SkinDataStore* store = GetSkinManager().GetDataStore();
-    return store ? store->FindObjectByType(SkinTypeTooltip) : nullptr;
+    SkinWnd* owner = GetSkinManager().FindSkinWnd(m_hWnd);
+    return FindTooltipObject(owner ? owner->GetSkinObject() : nullptr);
 }
 
 void SkinCtrlWnd::OnPaint()

@@ -12,7 +12,7 @@ HtmlDrawer::HtmlDrawer()
       m_hHandCursor(nullptr), m_hOldFont(nullptr), m_oldBkMode(0), m_oldTextColor(0),
       m_oldBkColor(0), m_linkCounter(-1), m_hoverLink(-2), m_newlineMode(1), m_shadowKind(0),
       m_shadowX(0), m_shadowY(0), m_shadowBlurX(0), m_shadowBlurY(0), m_shadowDarkness(0),
-      m_shadowColor(0), m_tm(), m_baseFont(), m_hFont(nullptr), m_hFontLogFont(), m_layout(), m_x(0), m_y(0),
+      m_shadowColor(0), m_tm(), m_baseFont(), m_hSelectedFont(nullptr), m_layout(), m_x(0), m_y(0),
       m_widest(0), m_lineIndex(0), m_tableCounter(-1), m_gridPositions(0)
 {
     m_baseFont.lfHeight = 12;
@@ -62,16 +62,13 @@ SIZE HtmlDrawer::Render(HDC hDC, const std::string& text, const RECT& rect, bool
     m_linkCounter = -1;
     m_lineIndex = 0;
     m_styleStack.clear();
-    ResetStyle(m_style);
-    ApplyStyleRule(hDC, "body", m_style);
 
     m_hOldFont = GetCurrentObject(hDC, OBJ_FONT);
     m_oldBkMode = GetBkMode(hDC);
     m_oldTextColor = GetTextColor(hDC);
     m_oldBkColor = GetBkColor(hDC);
-    // The base font, not the style's: each segment applies the body rule again, and its "em"
-    // and "ex" measure against the font selected then.
-    SelectFont(hDC, m_baseFont);
+    ResetStyle(m_style);
+    ApplyBodyRule(hDC, m_style);
     SelectStyleColours(hDC);
 
     int width = 0, height = 0;
@@ -100,12 +97,22 @@ SIZE HtmlDrawer::Render(HDC hDC, const std::string& text, const RECT& rect, bool
     SetBkColor(hDC, m_oldBkColor);
     SetTextColor(hDC, m_oldTextColor);
     SelectObject(hDC, m_hOldFont);
-    if (m_hFont) {
-        DeleteObject(m_hFont);
-        m_hFont = nullptr;
+    for (MadeFont* made : {&m_baseFontMade, &m_styleFontMade}) {
+        if (made->handle)
+            DeleteObject(made->handle);
+        made->handle = nullptr;
     }
+    m_hSelectedFont = nullptr;
     SIZE size = {SatAdd(width, 1), SatAdd(height, 1)};
     return size;
+}
+
+void HtmlDrawer::ApplyBodyRule(HDC hDC, HtmlStyle& style)
+{
+    // Every segment applies the rule again, in whatever style a table before it left: its "em"
+    // and "ex" measure against the base font, not against the font selected at that moment.
+    SelectFont(hDC, m_baseFont);
+    ApplyStyleRule(hDC, "body", style);
 }
 
 void HtmlDrawer::SelectStyleFont(HDC hDC)
@@ -123,19 +130,27 @@ void HtmlDrawer::SelectStyleFont(HDC hDC)
 
 void HtmlDrawer::SelectFont(HDC hDC, const LOGFONTA& lf)
 {
-    // Most tags leave the font as it is: the one selected is kept, with its metrics. Making
-    // it again and reading its metrics took most of a render's time.
-    if (!m_hFont || memcmp(&lf, &m_hFontLogFont, sizeof(lf)) != 0) {
+    // Most tags leave the font as it is: the one made is kept, with its metrics. Making it
+    // again and reading its metrics took most of a render's time.
+    MadeFont& made = memcmp(&lf, &m_baseFont, sizeof(lf)) == 0 ? m_baseFontMade : m_styleFontMade;
+    if (!made.handle || memcmp(&lf, &made.logFont, sizeof(lf)) != 0) {
         HFONT hFont = CreateFontIndirectA(&lf);
-        if (hFont) {
-            SelectObject(hDC, hFont);
-            if (m_hFont)
-                DeleteObject(m_hFont);
-            m_hFont = hFont;
-            m_hFontLogFont = lf;
+        if (!hFont) {
+            GetTextMetricsA(hDC, &m_tm);  // the font selected stays
+            return;
         }
-        GetTextMetricsA(hDC, &m_tm);
+        SelectObject(hDC, hFont);
+        m_hSelectedFont = hFont;
+        if (made.handle)
+            DeleteObject(made.handle);
+        made.handle = hFont;
+        made.logFont = lf;
+        GetTextMetricsA(hDC, &made.metrics);
+    } else if (m_hSelectedFont != made.handle) {
+        SelectObject(hDC, made.handle);
+        m_hSelectedFont = made.handle;
     }
+    m_tm = made.metrics;
 }
 
 void HtmlDrawer::SelectStyleColours(HDC hDC)

@@ -184,6 +184,8 @@ private:
     void HandleTag(HDC hDC, const Tag& tag, bool measuring);
     void HandleTextRun(HDC hDC, std::string run, bool measuring, bool transform);
     void PushPopStyle(const char* stackName, bool opening);
+    // The rule "body", its lengths measured against the base font (which it leaves selected).
+    void ApplyBodyRule(HDC hDC, HtmlStyle& style);
     // The current style's font and colours.
     void SelectStyleFont(HDC hDC);
     // The font made and selected, kept while later calls ask for the same one.
@@ -240,10 +242,20 @@ private:
     int m_shadowBlurY;
     int m_shadowDarkness;
     COLORREF m_shadowColor;
-    TEXTMETRICA m_tm;
+    TEXTMETRICA m_tm;  // of the font selected
     LOGFONTA m_baseFont;
-    HFONT m_hFont;
-    LOGFONTA m_hFontLogFont;  // what m_hFont was made from
+    // A font made during a render, kept with what it was made from and its metrics.
+    struct MadeFont
+    {
+        HFONT handle = nullptr;
+        LOGFONTA logFont = {};
+        TEXTMETRICA metrics = {};
+    };
+    // The base font and the last style's font: the body rule switches to the base font in
+    // every segment, and back.
+    MadeFont m_baseFontMade;
+    MadeFont m_styleFontMade;
+    HFONT m_hSelectedFont;
     std::string m_styleSheetText;
     // Layout state of a render.
     RECT m_layout;

@@ -204,6 +204,8 @@ void HtmlDrawer::HandleTag(HDC hDC, const Tag& tag, bool measuring)
             }
             ++m_linkCounter;
             ApplyStyleRule(hDC, m_linkCounter == m_hoverLink ? "a:hover" : "a:link", m_style);
+        } else if (name == "body") {
+            ApplyBodyRule(hDC, m_style);
         } else {
             ApplyStyleRule(hDC, name, m_style);
         }

@@ -26,7 +26,7 @@ AxisPlacement CentreOnAxis(int client, int frame)
 } // namespace
 
 AnimatePlayback::AnimatePlayback(AnimateBackground& background)
-    : m_background(background), m_hControl(nullptr), m_id(0), m_style(0), m_thread(nullptr),
+    : m_background(background), m_hControl(nullptr), m_id(0), m_style(0), m_thread(nullptr), m_joining(0),
       m_stopEvent(CreateEventA(nullptr, FALSE, FALSE, nullptr)), m_playing(false), m_repeat(-1), m_loops(0),
       m_first(0), m_last(-1), m_current(0)
 {
@@ -50,6 +50,8 @@ void AnimatePlayback::Attach(HWND hControl)
 
 LRESULT AnimatePlayback::Open(WPARAM instance, LPARAM source)
 {
+    if (m_joining > 0)
+        return 0;  // sent while a stop waits for its thread: the file is still in use
     // A new file never opens under a thread that still draws the old one.
     StopThread(true);
     CloseFile();
@@ -91,6 +93,8 @@ LRESULT AnimatePlayback::Open(WPARAM instance, LPARAM source)
 
 LRESULT AnimatePlayback::Play(WPARAM repeat, LPARAM range)
 {
+    if (m_joining > 0)
+        return 0;  // sent while a stop waits for its thread: no thread starts under it
     StopThread(true);
     m_repeat = static_cast<int>(repeat);
     const short from = static_cast<short>(LOWORD(range));
@@ -123,6 +127,7 @@ bool AnimatePlayback::PaintIfStill()
 void AnimatePlayback::OnDestroy()
 {
     StopThread(true);
+    JoinThread();  // a stop under way may still wait for its thread: the file is closed after it
     CloseFile();
 }
 
@@ -239,13 +244,20 @@ void AnimatePlayback::JoinThread()
         return;
     // The thread may be sending to a window of this thread (the background owner's painting):
     // such messages are answered while waiting, or the two threads would wait on each other.
-    while (MsgWaitForMultipleObjects(1, &m_thread, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1)
+    // Play and open requests among them are refused meanwhile, so the thread waited for stays
+    // the one that was stopped; the outermost wait closes its handle.
+    const HANDLE thread = m_thread;
+    ++m_joining;
+    while (MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1)
     {
         MSG message;
         PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     }
-    CloseHandle(m_thread);
-    m_thread = nullptr;
+    if (--m_joining == 0)
+    {
+        CloseHandle(thread);
+        m_thread = nullptr;
+    }
 }
 
 void AnimatePlayback::CloseFile()

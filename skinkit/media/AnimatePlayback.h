@@ -35,16 +35,18 @@ public:
     void Attach(HWND hControl);
 
     // ACM_OPEN: wParam the module (0: the window's own), lParam a path, a resource name or id, or
-    // 0 to close. 1 on success.
+    // 0 to close. 1 on success; 0 as well when sent while a stop waits for the playing thread.
     LRESULT Open(WPARAM instance, LPARAM source);
-    // ACM_PLAY: wParam the repeat count (-1: for ever), lParam MAKELONG(from, to). 1.
+    // ACM_PLAY: wParam the repeat count (-1: for ever), lParam MAKELONG(from, to). 1; 0 (refused)
+    // when sent while a stop waits for the playing thread.
     LRESULT Play(WPARAM repeat, LPARAM range);
     // ACM_STOP: stops a playing thread and tells the parent. 1.
     LRESULT Stop();
     // WM_PAINT when not playing: paints the current frame; false while playing (the caller's
     // default processing then paints).
     bool PaintIfStill();
-    // WM_DESTROY: stops and closes the file.
+    // WM_DESTROY: stops, waits for the thread (also one that a stop under way waits for) and
+    // closes the file.
     void OnDestroy();
 
     // Draws the frame over the background into `dc`, placed as the control's style says.
@@ -65,7 +67,8 @@ private:
     void StartThread();
     // Stops the thread; with `notify` the parent gets ACN_STOP.
     void StopThread(bool notify);
-    // Waits for the thread's end, answering what other threads send meanwhile, and closes its handle.
+    // Waits for the thread's end, answering what other threads send meanwhile, and closes its
+    // handle (unless a wait further out does so).
     void JoinThread();
     void CloseFile();
     void Notify(WORD code);
@@ -75,6 +78,7 @@ private:
     int m_id;
     DWORD m_style;
     HANDLE m_thread;
+    int m_joining;  // waits for the thread under way on the window's thread (nested by sent messages)
     HANDLE m_stopEvent;
     std::atomic<bool> m_playing;
     int m_repeat;

@@ -10,12 +10,12 @@ AviTempCopy::~AviTempCopy()
 
 bool AviTempCopy::Make(HMODULE module, const char* name)
 {
+    // A copy that cannot be removed yet stays behind with the placeholder of its name.
     Remove();
     char path[MAX_PATH];
     const bool reserved = MakeTempFileName(path, "VK$$TEMP", "C:", "AVI");
     m_path = path;
-    if (reserved)
-        m_placeholder = m_path.substr(0, m_path.size() - 4);  // without ".AVI"
+    m_placeholder = reserved ? m_path.substr(0, m_path.size() - 4) : std::string();  // without ".AVI"
     if (ExtractResourceToFile(path, module, name, "AVI") != 0)
         return true;
     Remove();  // a partly written copy
@@ -24,8 +24,9 @@ bool AviTempCopy::Make(HMODULE module, const char* name)
 
 void AviTempCopy::Remove()
 {
-    if (!m_path.empty())
-        DeleteFileA(m_path.c_str());
+    if (!m_path.empty() && !DeleteFileA(m_path.c_str()) &&
+        GetFileAttributesA(m_path.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return;  // the copy is still there: its name stays reserved
     if (!m_placeholder.empty())
         DeleteFileA(m_placeholder.c_str());
     m_path.clear();

@@ -55,10 +55,7 @@ void CaptionPartWnd::DrawPart(HDC hdc)
 
 SkinObject* CaptionPartWnd::GetTooltipObject()
 {
-    if (m_pOwner && m_pOwner->GetSkinObject())
-        if (SkinObject* tip = FindControlObjectById(m_pOwner->GetSkinObject(), 0, SkinTypeTooltip))
-            return tip;
-    return SkinPart::GetTooltipObject();
+    return FindTooltipObject(m_pOwner ? m_pOwner->GetSkinObject() : nullptr);
 }
 
 void CaptionPartWnd::SetEnabled(BOOL bEnabled)

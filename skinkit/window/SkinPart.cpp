@@ -1,8 +1,8 @@
 #include "window/SkinPart.h"
 
-#include "core/SkinManager.h"
 #include "data/SkinDataStore.h"
 #include "window/SkinTooltipWnd.h"
+#include "window/SkinWnd.h"
 
 SkinPart::SkinPart() : m_pSkinObject(nullptr)
 {
@@ -42,10 +42,17 @@ void SkinPart::SetName(const char* pszName)
     m_name = pszName ? pszName : "";
 }
 
-SkinObject* SkinPart::GetTooltipObject()
+SkinObject* FindTooltipObject(SkinObject* windowObject)
 {
+    if (SkinObject* own = FindControlObjectById(windowObject, 0, SkinTypeTooltip))
+        return own;
     SkinDataStore* store = GetLoadedSkinStore();
     return store ? store->FindObjectByType(SkinTypeTooltip) : nullptr;
+}
+
+SkinObject* SkinPart::GetTooltipObject()
+{
+    return FindTooltipObject(nullptr);
 }
 
 void SkinPart::HideTooltip()

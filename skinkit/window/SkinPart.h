@@ -39,3 +39,8 @@ protected:
     std::string m_name;
     SkinObject* m_pSkinObject;  // not owned
 };
+
+// The Tooltip object that styles the tooltip of a part of the window skinned with `windowObject`
+// (none: the part lies in no skinned window): that object's own Tooltip child, which answers as
+// control id 0, else the loaded skin's Tooltip object.
+SkinObject* FindTooltipObject(SkinObject* windowObject);

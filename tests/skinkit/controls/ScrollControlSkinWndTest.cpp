@@ -49,9 +49,10 @@ TEST(ScrollControlHandler, BarsComeWithTheSkinsScrollBarObjectAndGoAtDetach)
     EXPECT_FALSE(CustomSBIsInstalled(plain));
     GetSkinManager().DetachWindow(plain, 0);
 
-    std::unique_ptr<SkinObject> bars(new ScrollBarSkinObject);
-    bars->SetName("bars");
-    ASSERT_TRUE(GetSkinManager().GetDataStore()->AddObject(bars));
+    // The loaded skin's, which is not the manager's store here: the handler must ask for the
+    // loaded one.
+    ASSERT_NE(nullptr, skin.AddObject<ScrollBarSkinObject>("bars"));
+    ASSERT_NE(GetLoadedSkinStore(), GetSkinManager().GetDataStore());
     const HWND list = CreateWindowExA(WS_EX_CLIENTEDGE, "ListBox", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT,
                                       140, 10, 120, 100, host.Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
     handler = Skin(list, &object);
@@ -69,7 +70,6 @@ TEST(ScrollControlHandler, BarsComeWithTheSkinsScrollBarObjectAndGoAtDetach)
 
     GetSkinManager().DetachWindow(list, 0);
     EXPECT_FALSE(CustomSBIsInstalled(list));
-    GetSkinManager().Reset();  // the next tests start from an empty store
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <vector>
 
 namespace skintest {
@@ -32,6 +33,14 @@ public:
     // A 4 x 4 image whose top two rows are `top` and bottom two `bottom`: turned, it shows
     // which way it went.
     SkinImage& AddTopAndBottom(const char* name, COLORREF top, COLORREF bottom);
+    // Adds a new object of that class and name to the store; null when the store refused it.
+    template <class Object> Object* AddObject(const char* name)
+    {
+        std::unique_ptr<SkinObject> object(new Object);
+        object->SetName(name);
+        Object* added = static_cast<Object*>(object.get());
+        return m_store.AddObject(object) ? added : nullptr;
+    }
 
 private:
     SkinDataStore m_store;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -108,7 +109,7 @@ TEST_F(HtmlDrawerInline, TextTransformFromTheSheet)
 }
 
 // "em" and "ex" in the body rule measure against the drawer's 12-pixel base font, whatever font
-// the caller's DC holds.
+// the caller's DC holds: in the first segment, in a table's cell and in the text after a table.
 TEST_F(HtmlDrawerInline, BodyRuleEmAndExMeasureAgainstTheBaseFont)
 {
     const HDC dc = canvas.Dc();
@@ -129,7 +130,13 @@ TEST_F(HtmlDrawerInline, BodyRuleEmAndExMeasureAgainstTheBaseFont)
         drawer.SetStyleSheet((std::string("body {font-family:verdana; font-size:") + c.size + "}").c_str());
         FontSpec expected;
         expected.height = c.height;
-        EXPECT_SIZE(Line({Extent(dc, "Hello", expected)}), Measure("Hello"), c.size);
+        const SIZE hello = Extent(dc, "Hello", expected);
+        EXPECT_SIZE(Line({hello}), Measure("Hello"), c.size);
+        // A one-cell table (its cell's outer size is the content's plus the cell padding of 2 on
+        // each side), then the line after it, in the same font as the cell's text.
+        const SIZE cell = Extent(dc, "a", expected);
+        const SIZE afterTable = {std::max<LONG>(cell.cx + 4, hello.cx) + 2, cell.cy + 4 + hello.cy + 2};
+        EXPECT_SIZE(afterTable, Measure("<table><tr><td>a</td></tr></table>Hello"), c.size << " after a table");
     }
     SelectObject(dc, hOld);
     DeleteObject(hLarge);

@@ -192,41 +192,89 @@ TEST_F(HtmlTable, OversizedSpansStopAtTheGridsEdges)
     EXPECT_EQ(Outer("a"), widths.back()) << "the last spanned column takes the remainder";
 }
 
-// A column span of 0 adds no column: the next cell takes its position. A cell spans only the
-// columns and rows it names, so with a row span of 0 it raises no row's height.
+// A column span of 0 adds no column: the position does not move, so the next cell takes it. Widths
+// and heights are settled over the cells of each span from 1 up, so a cell with a span of 0
+// widens no column (column span) or raises no row (row span). Drawn, such a cell's box spans no
+// column or no row: its background is nowhere, and the other cells fill exactly the columns and
+// rows measured for them.
 TEST_F(HtmlTable, SpansOfZero)
 {
+    const COLORREF kBlue = RGB(0, 0, 255), kLime = RGB(0, 255, 0);
     const int row = LineHeight() + 4;
+    struct Painted
+    {
+        COLORREF colour;
+        int row, column;
+    };
     const struct
     {
         const char* text;
         std::vector<int> widths;
         std::vector<int> heights;
+        std::vector<Painted> painted;  // cells of span 1, at their grid positions
+        std::vector<COLORREF> hidden;  // backgrounds of cells that span nothing
     } cases[] = {
-        {"<table><tr><td colspan=0>a much wider cell</td><td>b</td></tr></table>", {Outer("b")}, {row}},
-        {"<table><tr><td colspan=0>x</td></tr><tr><td>a</td><td>b</td></tr></table>", {Outer("a"), Outer("b")},
-         {row, row}},
-        {"<table><tr><td rowspan=0>a</td><td>b</td></tr></table>", {Outer("a"), Outer("b")}, {row}},
-        {"<table><tr><td colspan=0>a</td><td rowspan=0>b</td></tr></table>", {Outer("b")}, {0}},
-        {"<table><tr><td>a</td><td colspan=0>b</td></tr></table>", {Outer("a")}, {row}},
-        {"<table><tr><td colspan=0 rowspan=2>a</td><td>b</td></tr><tr><td>c</td></tr></table>",
-         {Outer("b"), Outer("c")}, {row, row}},
-        {"<table><tr><td colspan=-200%>a</td><td>b</td></tr></table>", {Outer("b")}, {row}},
+        {"<table><tr><td colspan=0 bgcolor=blue>a much wider cell</td><td bgcolor=red>b</td></tr></table>",
+         {Outer("b")}, {row}, {{kRed, 0, 0}}, {kBlue}},
+        {"<table><tr><td colspan=0 bgcolor=blue>x</td></tr><tr><td bgcolor=red>a</td><td bgcolor=lime>b</td></tr></table>",
+         {Outer("a"), Outer("b")}, {row, row}, {{kRed, 1, 0}, {kLime, 1, 1}}, {kBlue}},
+        {"<table><tr><td rowspan=0 bgcolor=blue>a</td><td bgcolor=red>b</td></tr></table>",
+         {Outer("a"), Outer("b")}, {row}, {{kRed, 0, 1}}, {kBlue}},
+        {"<table><tr><td colspan=0 bgcolor=blue>a</td><td rowspan=0 bgcolor=red>b</td></tr></table>",
+         {Outer("b")}, {0}, {}, {kBlue, kRed}},
+        {"<table><tr><td bgcolor=red>a</td><td colspan=0 bgcolor=blue>b</td></tr></table>",
+         {Outer("a")}, {row}, {{kRed, 0, 0}}, {kBlue}},
+        {"<table><tr><td colspan=0 rowspan=2 bgcolor=blue>a</td><td bgcolor=red>b</td></tr>"
+         "<tr><td bgcolor=lime>c</td></tr></table>",
+         {Outer("b"), Outer("c")}, {row, row}, {{kRed, 0, 0}, {kLime, 1, 1}}, {kBlue}},
+        {"<table><tr><td colspan=-200% bgcolor=blue>a</td><td bgcolor=red>b</td></tr></table>",
+         {Outer("b")}, {row}, {{kRed, 0, 0}}, {kBlue}},
+    };
+    auto anywhere = [this](COLORREF colour) {
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+                if (canvas.At(x, y) == colour)
+                    return true;
+        return false;
+    };
+    auto sum = [](const std::vector<int>& values, size_t count) {
+        int total = 0;
+        for (size_t i = 0; i < count && i < values.size(); ++i)
+            total += values[i];
+        return total;
     };
     for (const auto& c : cases) {
         Measure(c.text);
         EXPECT_EQ(c.widths, Widths()) << c.text;
         EXPECT_EQ(c.heights, Heights()) << c.text;
-        // Drawn after its measure and after another text's: no index leaves the grid.
-        drawer.Draw(canvas.Dc(), c.text, 0, 0, 400, 300);
+
+        // Drawn into exactly the measured columns (the rectangle ends one before `right`), so
+        // that no spare width is spread over them.
+        canvas.Fill(kWhite);
+        drawer.Draw(canvas.Dc(), c.text, 0, 0, sum(c.widths, c.widths.size()) + 1,
+                    sum(c.heights, c.heights.size()) + 1);
+        for (const Painted& cell : c.painted) {
+            const int x0 = sum(c.widths, size_t(cell.column)), x1 = x0 + c.widths[size_t(cell.column)];
+            const int y0 = sum(c.heights, size_t(cell.row)), y1 = y0 + c.heights[size_t(cell.row)];
+            for (const POINT& corner : {POINT{x0, y0}, POINT{x1 - 1, y0}, POINT{x0, y1 - 1}, POINT{x1 - 1, y1 - 1}})
+                EXPECT_EQ(cell.colour, canvas.At(corner.x, corner.y))
+                    << c.text << ": corner (" << corner.x << ", " << corner.y << ") of the cell in row "
+                    << cell.row << ", column " << cell.column;
+            for (const POINT& outside : {POINT{x0 - 1, y0}, POINT{x1, y0}, POINT{x0, y0 - 1}, POINT{x1 - 1, y1}}) {
+                if (outside.x >= 0 && outside.y >= 0) {
+                    EXPECT_NE(cell.colour, canvas.At(outside.x, outside.y))
+                        << c.text << ": (" << outside.x << ", " << outside.y << ") beside the cell in row "
+                        << cell.row << ", column " << cell.column;
+                }
+            }
+        }
+        for (COLORREF colour : c.hidden)
+            EXPECT_FALSE(anywhere(colour)) << c.text << ": a cell that spans nothing has a background";
+
+        // Drawn after another text's measure: no index leaves the grid.
         Measure(cases[0].text);
         drawer.Draw(canvas.Dc(), c.text, 0, 0, 400, 300);
     }
-    canvas.Fill(kWhite);
-    Measure(cases[0].text);
-    drawer.Draw(canvas.Dc(), cases[0].text, 0, 0, 400, 300);
-    const RECT firstColumn = {0, 0, Outer("b"), row};
-    EXPECT_TRUE(canvas.AnyOtherThan(firstColumn, kWhite)) << "the cells are drawn in the one column";
 }
 
 TEST_F(HtmlTable, CellsOutsideTheGridAreLeftOut)

@@ -17,6 +17,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -306,6 +308,155 @@ TEST(AnimatePlayback, StopAnswersTheHostWhileTheThreadWaitsOnIt)
     RedrawWindow(control.hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     const COLORREF background = HostWindow::kBackground;
     EXPECT_EQ(background, WindowPixel(control.hWnd, 4, 3));
+}
+
+// Guards a call that must return: when it has not after `limit` ms, the call is marked as hung
+// and a stop is sent to the control from this thread (answered by the hung call's wait, it ends
+// the thread that wait is stuck on); when even that does not free it, the program ends with an
+// error, so that a hang fails the test run instead of holding it until its time-out.
+class HangWatchdog
+{
+public:
+    HangWatchdog(HWND control, DWORD limit)
+        : m_control(control), m_limit(limit), m_done(CreateEventA(nullptr, TRUE, FALSE, nullptr)), m_hung(false),
+          m_thread(CreateThread(nullptr, 0, &Run, this, 0, nullptr))
+    {
+    }
+    ~HangWatchdog()
+    {
+        Finished();
+        WaitForSingleObject(m_thread, INFINITE);
+        CloseHandle(m_thread);
+        CloseHandle(m_done);
+    }
+    void Finished() { SetEvent(m_done); }
+    bool Hung() const { return m_hung; }
+
+private:
+    static DWORD WINAPI Run(void* parameter)
+    {
+        auto* self = static_cast<HangWatchdog*>(parameter);
+        if (WaitForSingleObject(self->m_done, self->m_limit) == WAIT_OBJECT_0)
+            return 0;
+        self->m_hung = true;
+        DWORD_PTR unused = 0;
+        SendMessageTimeoutA(self->m_control, ACM_STOP, 0, 0, SMTO_NORMAL, 5000, &unused);
+        if (WaitForSingleObject(self->m_done, 5000) != WAIT_OBJECT_0)
+        {
+            std::fprintf(stderr, "HangWatchdog: the guarded call still hangs; ending the test program\n");
+            std::fflush(stderr);
+            TerminateProcess(GetCurrentProcess(), 3);
+        }
+        return 0;
+    }
+
+    HWND m_control;
+    DWORD m_limit;
+    HANDLE m_done;
+    std::atomic<bool> m_hung;
+    HANDLE m_thread;
+};
+
+// Sends one message to a window from a thread of its own, which tells when it is about to send.
+class SendingThread
+{
+public:
+    SendingThread(HWND target, UINT message, WPARAM wParam, LPARAM lParam)
+        : m_target(target), m_message(message), m_wParam(wParam), m_lParam(lParam), m_result(-1),
+          m_sending(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
+          m_thread(CreateThread(nullptr, 0, &Run, this, 0, nullptr))
+    {
+    }
+    ~SendingThread()
+    {
+        // The message may still wait to be answered by this thread's window.
+        while (WaitForSingleObject(m_thread, 0) == WAIT_TIMEOUT)
+            PumpFor(10);
+        CloseHandle(m_thread);
+        CloseHandle(m_sending);
+    }
+    // Returns once the thread is sending (its message then waits in this thread's queue).
+    void WaitUntilSending()
+    {
+        WaitForSingleObject(m_sending, INFINITE);
+        Sleep(50);
+    }
+    // The answer, once the thread has ended.
+    LRESULT Result()
+    {
+        while (WaitForSingleObject(m_thread, 0) == WAIT_TIMEOUT)
+            PumpFor(10);
+        return m_result;
+    }
+
+private:
+    static DWORD WINAPI Run(void* parameter)
+    {
+        auto* self = static_cast<SendingThread*>(parameter);
+        SetEvent(self->m_sending);
+        self->m_result = SendMessageA(self->m_target, self->m_message, self->m_wParam, self->m_lParam);
+        return 0;
+    }
+
+    HWND m_target;
+    UINT m_message;
+    WPARAM m_wParam;
+    LPARAM m_lParam;
+    LRESULT m_result;
+    HANDLE m_sending;
+    HANDLE m_thread;
+};
+
+// A stop answers what other threads send while it waits for the playing thread. A play or an
+// open sent then is refused: it would start a thread (or close the file) under the stop, which
+// must wait for the thread it stopped and no other.
+TEST(AnimatePlayback, PlayAndOpenSentFromAnotherThreadDuringAStopAreRefused)
+{
+    testsupport::TempDir folder;
+    const std::string path = folder.file("fast.avi");
+    ASSERT_TRUE(skintest::WriteAvi(path, AviClip{AviFrameFormat::Rgb24, 8, 6, 1000, 1, {kRed, kBlue}}));
+    const std::string other = folder.file("other.avi");
+    ASSERT_TRUE(skintest::WriteAvi(other, AviClip{AviFrameFormat::Rgb24, 16, 12, 1000, 1, {kBlue, kRed}}));
+    const struct
+    {
+        const char* what;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    } requests[] = {
+        {"ACM_PLAY", ACM_PLAY, static_cast<WPARAM>(-1), MAKELONG(0, -1)},
+        {"ACM_OPEN", ACM_OPENA, 0, reinterpret_cast<LPARAM>(other.c_str())},
+    };
+    for (const auto& request : requests)
+    {
+        HostWindow host(40, 40, 200, 150);
+        AnimateWindow control(host.Handle(), ACS_TRANSPARENT | ACS_CENTER, 60, 40);
+        ASSERT_EQ(1, control.Send(ACM_OPENA, 0, reinterpret_cast<LPARAM>(path.c_str()))) << request.what;
+        // Sent before the play, the request is answered first when the stop waits, while the
+        // playing thread still waits for the host to paint its first frame's background.
+        SendingThread sender(control.hWnd, request.message, request.wParam, request.lParam);
+        sender.WaitUntilSending();
+        ASSERT_EQ(1, control.Send(ACM_PLAY, static_cast<WPARAM>(-1), MAKELONG(0, -1))) << request.what;
+        Sleep(100);
+
+        HangWatchdog watchdog(control.hWnd, 3000);
+        const DWORD start = GetTickCount();
+        EXPECT_EQ(1, control.Send(ACM_STOP, 0, 0)) << request.what;
+        const DWORD took = GetTickCount() - start;
+        watchdog.Finished();
+        EXPECT_FALSE(watchdog.Hung()) << request.what << ": the stop waited on a thread started under it";
+        EXPECT_LT(took, 1000u) << request.what;
+        EXPECT_EQ(0, sender.Result()) << request.what << " during the stop was not refused";
+        EXPECT_FALSE(control.playback.IsPlaying()) << request.what;
+        EXPECT_EQ(8, control.playback.Player().FrameWidth()) << request.what << ": the first file stays open";
+        EXPECT_EQ((std::vector<WORD>{ACN_START, ACN_STOP}), Notifications(host)) << request.what;
+
+        // Once the stop is over, the same requests are served again.
+        ASSERT_EQ(1, control.Send(ACM_PLAY, static_cast<WPARAM>(-1), MAKELONG(0, -1))) << request.what;
+        EXPECT_TRUE(control.playback.IsPlaying()) << request.what;
+        PumpFor(20);
+        EXPECT_EQ(1, control.Send(ACM_STOP, 0, 0)) << request.what;
+    }
 }
 
 TEST(AnimatePlayback, OpeningWhilePlayingStopsFirst)

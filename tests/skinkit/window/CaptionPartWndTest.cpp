@@ -218,10 +218,8 @@ TEST_F(CaptionParts, ARepaintDrawsAButtonByItsState)
 TEST_F(CaptionParts, TheFramesOwnTooltipComesBeforeTheSkins)
 {
     skintest::LoadedSkin skin;
-    std::unique_ptr<SkinObject> skinTip(new TooltipSkinObject);
-    skinTip->SetName("SkinTip");
-    SkinObject* skinsOwn = skinTip.get();
-    ASSERT_TRUE(skin.Store().AddObject(skinTip));
+    const SkinObject* skinsOwn = skin.AddObject<TooltipSkinObject>("SkinTip");
+    ASSERT_NE(nullptr, skinsOwn);
     EXPECT_EQ(skinsOwn, Part(close)->GetTooltipObject()) << "the frame has none: the skin's";
     TooltipSkinObject* framesOwn = AddPart<TooltipSkinObject>(frame, "tip", {0, 0, 10, 10});
     EXPECT_EQ(framesOwn, Part(close)->GetTooltipObject());
