@@ -10,6 +10,7 @@ packages=(
   cmake ninja-build dpkg-dev locales
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
   googletest xvfb python3-xlwt imagemagick x11-utils
+  fonts-wqy-microhei
   wine wine32:i386
 )
 

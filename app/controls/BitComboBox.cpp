@@ -64,8 +64,8 @@ BEGIN_MESSAGE_MAP(CBitComboBox, CComboBox)
 END_MESSAGE_MAP()
 
 CBitComboBox::CBitComboBox()
-    : m_nFaceBitmaps(), m_nBorderBitmaps(), m_crSelectedBackground(0), m_crSelectedText(0),
-      m_crNormalBackground(0), m_crNormalText(0)
+    : m_listBox(*this), m_nFaceBitmaps(), m_nBorderBitmaps(), m_crSelectedBackground(0),
+      m_crSelectedText(0), m_crNormalBackground(0), m_crNormalText(0)
 {
 }
 
@@ -155,34 +155,85 @@ void CBitComboBox::DrawBorder(HDC hDC, const RECT& rcList, Edge edge) const
     }
 }
 
+void CBitComboBox::DrawListEdges(HDC hDC, const RECT& rcList) const
+{
+    for (Edge edge : {Left, Right, Top, Bottom})
+        DrawBorder(hDC, rcList, edge);
+}
+
 void CBitComboBox::OnPaint()
 {
     PAINTSTRUCT ps;
     HDC hDC = BeginPaint(m_hWnd, &ps);
-    RECT rc;
-    GetClientRect(&rc);
-    rc.left += 2;
-
-    ResourceBitmap face1(m_nFaceBitmaps[0]);
-    ResourceBitmap arrow(m_nFaceBitmaps[1]);
-    ResourceBitmap face3(m_nFaceBitmaps[2]);
-    // The arrow from its top-left corner, its last 7 rows left out.
-    arrow.Draw(hDC, rc.right - arrow.Width() + 5, rc.top, arrow.Width(), arrow.Height() - 7, 0, 0,
-               arrow.Width(), arrow.Height() - 7);
-
-    rc.left += s_nItemTextIndent;
-    HGDIOBJ hOldFont = m_listBox.m_hWnd ? SelectObject(hDC, ListFont()) : nullptr;
-    const int nOldMode = SetBkMode(hDC, TRANSPARENT);
-    CString text;
-    GetWindowText(text);
-    DrawLine(hDC, text, rc);
-    SetBkMode(hDC, nOldMode);
-    if (hOldFont)
-        SelectObject(hDC, hOldFont);
+    DrawFace(hDC);
     EndPaint(m_hWnd, &ps);
 
     if (m_listBox.m_hWnd)
         PaintList();
+}
+
+HFONT CBitComboBox::FaceFont() const
+{
+    // The list gets its font from the combo box: before the list is bound the face already
+    // shows in the font it will have afterwards.
+    return m_listBox.m_hWnd ? ListFont() : reinterpret_cast<HFONT>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0));
+}
+
+void CBitComboBox::PaintParentUnder(HDC hDC) const
+{
+    HWND hParent = ::GetParent(m_hWnd);
+    if (!hParent)
+        return;
+    POINT origin = {0, 0};
+    ::MapWindowPoints(m_hWnd, hParent, &origin, 1);
+    POINT oldOrigin;
+    OffsetViewportOrgEx(hDC, -origin.x, -origin.y, &oldOrigin);
+    ::SendMessageA(hParent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hDC), 0);
+    SetViewportOrgEx(hDC, oldOrigin.x, oldOrigin.y, nullptr);
+}
+
+void CBitComboBox::DrawFace(HDC hDC) const
+{
+    RECT rcClient;
+    ::GetClientRect(m_hWnd, &rcClient);
+    if (rcClient.right <= 0 || rcClient.bottom <= 0)
+        return;
+    // Composed out of sight and copied in one go, so that the face never shows half drawn.
+    HDC hMemDC = CreateCompatibleDC(hDC);
+    HBITMAP hBitmap = hMemDC ? CreateCompatibleBitmap(hDC, rcClient.right, rcClient.bottom) : nullptr;
+    if (!hBitmap) {
+        if (hMemDC)
+            DeleteDC(hMemDC);
+        return;
+    }
+    HGDIOBJ hOldBitmap = SelectObject(hMemDC, hBitmap);
+
+    // The text lies on what the parent shows under the combo box, painted anew each time, so a
+    // text never lands on an earlier one.
+    PaintParentUnder(hMemDC);
+
+    RECT rc = rcClient;
+    rc.left += 2;
+    ResourceBitmap arrow(m_nFaceBitmaps[1]);
+    // The arrow from its top-left corner, its last 7 rows left out.
+    arrow.Draw(hMemDC, rc.right - arrow.Width() + 5, rc.top, arrow.Width(), arrow.Height() - 7, 0, 0,
+               arrow.Width(), arrow.Height() - 7);
+
+    rc.left += s_nItemTextIndent;
+    HFONT hFont = FaceFont();
+    HGDIOBJ hOldFont = hFont ? SelectObject(hMemDC, hFont) : nullptr;
+    SetBkMode(hMemDC, TRANSPARENT);
+    SetTextColor(hMemDC, RGB(0, 0, 0));
+    char text[256] = "";
+    ::GetWindowTextA(m_hWnd, text, sizeof text);
+    DrawLine(hMemDC, text, rc);
+    if (hOldFont)
+        SelectObject(hMemDC, hOldFont);
+
+    BitBlt(hDC, 0, 0, rcClient.right, rcClient.bottom, hMemDC, 0, 0, SRCCOPY);
+    SelectObject(hMemDC, hOldBitmap);
+    DeleteObject(hBitmap);
+    DeleteDC(hMemDC);
 }
 
 void CBitComboBox::PaintList()
@@ -192,8 +243,7 @@ void CBitComboBox::PaintList()
     RECT rcList;
     ::GetClientRect(hList, &rcList);
     FillSolid(hDC, rcList, m_crNormalBackground);
-    for (Edge edge : {Left, Right, Top, Bottom})
-        DrawBorder(hDC, rcList, edge);
+    DrawListEdges(hDC, rcList);
 
     const int nIndent = ResourceBitmap(m_nFaceBitmaps[0]).Width();
     HGDIOBJ hOldFont = SelectObject(hDC, ListFont());
@@ -219,6 +269,12 @@ void CBitComboBox::PaintList()
 void CBitComboBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     const DRAWITEMSTRUCT& item = *lpDrawItemStruct;
+    // The system draws the closed combo box's selection through here as well: that is the
+    // face, and it looks as the face painting makes it, with or without a selection.
+    if (item.itemState & ODS_COMBOBOXEDIT) {
+        DrawFace(item.hDC);
+        return;
+    }
     if (item.itemID == static_cast<UINT>(-1))
         return;
     HDC hDC = item.hDC;

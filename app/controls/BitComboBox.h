@@ -27,6 +27,8 @@ public:
     // Key-down and key-up are swallowed.
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    // The four strips along the edges of the drop-down list's client rectangle.
+    void DrawListEdges(HDC hDC, const RECT& rcList) const;
 
     // The indent of item texts, shared by every bitmap combo box: painting a list sets it.
     static int s_nItemTextIndent;
@@ -40,8 +42,13 @@ private:
     enum Edge { Left, Right, Top, Bottom };
     // Stretches the edge's strip bitmap along that edge of the list's client rectangle.
     void DrawBorder(HDC hDC, const RECT& rcList, Edge edge) const;
+    // The closed combo box: what the parent shows under it, the arrow, and the selection's text.
+    // Its paint handler and the system's drawing of the selection both draw it here.
+    void DrawFace(HDC hDC) const;
+    void PaintParentUnder(HDC hDC) const;
     void PaintList();
     HFONT ListFont() const;
+    HFONT FaceFont() const;
 
     CBitListBox m_listBox;
     UINT m_nFaceBitmaps[3];

@@ -1,6 +1,7 @@
 // The bitmap combo box: keys never reach it through the modal loop, and its drop-down list,
-// subclassed to the combo box's list object, fills itself with one colour when it paints; its
-// items are drawn in the combo box's colours by their owner drawing and by the face painting.
+// subclassed to the combo box's list object, shows its items in the combo box's colours
+// whoever paints it (its own painting, their owner drawing, the face painting); the face looks
+// the same whether the system or the combo box's painting drew it.
 #include "../dialog/MainDialog.h"
 
 #include "BitComboBox.h"
@@ -123,27 +124,44 @@ TEST_F(SpareCombo, TheListWindowIsSubclassedToTheBitmapList)
     EXPECT_STREQ("three", text);
 }
 
-// The list's own painting fills it with one colour; its items are then drawn by the combo box,
-// here by its DrawItem for the two items whose selection changes.
-TEST_F(SpareCombo, TheListsOwnPaintingFillsItAndTheItemsStillDraw)
+// The list's own painting (as when it is uncovered or scrolls) shows every row in the colours
+// of its owner drawing, the selected one in the selected colours, within the four strips.
+TEST_F(SpareCombo, TheListsOwnPaintingDrawsItsRowsOverItsFill)
 {
-    RedrawWindow(m_hList, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    Pixels pixels = CaptureClient(m_hList);
-    ASSERT_FALSE(pixels.Empty());
-    const RECT all = {0, 0, pixels.Width(), pixels.Height()};
-    EXPECT_EQ(pixels.Width() * pixels.Height(), CountInRect(pixels, all, CBitListBox::kFillColour))
-        << "the whole client area in 0x9A8A73, no item drawn";
-    EXPECT_EQ(0x9A8A73u, CBitListBox::kFillColour);
-
     SendMessageA(m_hList, LB_SETCURSEL, 2, 0);  // as the mouse moves the selection
-    pixels = CaptureClient(m_hList);
+    RedrawWindow(m_hList, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const Pixels pixels = CaptureClient(m_hList);
+    ASSERT_FALSE(pixels.Empty());
     const COLORREF expected[] = {kSpareNormal, kSpareNormal, kSpareSelected};
-    const bool drawn[] = {false, true, true};
     for (int i = 0; i < 3; ++i) {
         const RECT item = ItemRect(m_hList, i);
         SCOPED_TRACE("item " + std::to_string(i));
         EXPECT_EQ(expected[i], RowColour(pixels, item));
-        EXPECT_EQ(drawn[i], CountInRect(pixels, item, kWhite) > 0) << "white text";
+        EXPECT_GT(CountInRect(pixels, item, kWhite), 0) << "white text";
+    }
+    ExpectBorderStrips(pixels, m_hList);
+}
+
+// The closed combo box's selection, drawn by the system through DrawItem when it changes, is
+// the same face its own painting draws: no box of the list's colours, no second text.
+TEST_F(SpareCombo, TheSelectionDrawnByTheSystemIsTheFaceItsPaintingDraws)
+{
+    SendMessageA(m_hCombo, CB_SHOWDROPDOWN, FALSE, 0);
+    SetFocus(m_hCombo);
+    for (int item : {2, 0}) {
+        SCOPED_TRACE("item " + std::to_string(item));
+        SendMessageA(m_hCombo, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+        const Pixels drawn = CaptureClient(m_hCombo);
+        ShowWindow(m_hCombo, SW_HIDE);
+        ShowWindow(m_hCombo, SW_SHOW);
+        const Pixels painted = CaptureClient(m_hCombo);
+        ASSERT_FALSE(painted.Empty());
+        int differing = 0;
+        for (int y = 0; y < painted.Height(); ++y) {
+            for (int x = 0; x < painted.Width(); ++x)
+                differing += drawn.At(x, y) != painted.At(x, y);
+        }
+        EXPECT_EQ(0, differing);
     }
 }
 
