@@ -160,11 +160,15 @@ COLORREF MostCommon(const Pixels& pixels, const RECT& area)
     return most;
 }
 
-// The text as an item shows it: black on white in the dialog's font.
-Pixels ItemTextPicture(const std::string& text)
+// The text as an item shows it: black on white in the dialog's font (or on another background).
+Pixels ItemTextPicture(const std::string& text, COLORREF background = kItemBackground)
 {
     HFONT hFont = CreateDialogFont();
     const Pixels pixels = PaintWith(400, 40, [&](HDC hdc) {
+        const RECT all = {0, 0, 400, 40};
+        HBRUSH hBrush = CreateSolidBrush(background);
+        FillRect(hdc, &all, hBrush);
+        DeleteObject(hBrush);
         HGDIOBJ hOld = SelectObject(hdc, hFont);
         SetBkMode(hdc, TRANSPARENT);
         SetTextColor(hdc, kItemText);
@@ -366,6 +370,7 @@ TEST_F(ProgramSelectors, AFacePickedByTheMouseLooksAsWhenPaintedAfresh)
             const Pixels picked = Shot(hCombo, name);
             ShowWindow(hCombo, SW_HIDE);
             Sleep(kSettleMs);
+            const Pixels under = CaptureScreen(ScreenClientRect(hCombo));
             ShowWindow(hCombo, SW_SHOW);
             Sleep(kSettleMs);
             const Pixels afresh = Shot(hCombo, name + "-afresh");
@@ -375,6 +380,33 @@ TEST_F(ProgramSelectors, AFacePickedByTheMouseLooksAsWhenPaintedAfresh)
                 << "a face of one colour";
             EXPECT_TRUE(SamePixels(picked, all, afresh, all))
                 << "the face after the pick differs from its fresh paint";
+
+            // Left of the arrow the face shows the dialog under it (as the screen shows it with the
+            // face hidden) and, on that, its text once, black in the dialog's font: no box of
+            // another colour, no second text.
+            const RECT textArea = {0, 0, afresh.Width() - BitmapSize(IDB_COMBO_ARROW).cx + 5, afresh.Height()};
+            RECT ink = {textArea.right, textArea.bottom, textArea.left, textArea.top};
+            int inkCount = 0;
+            for (int y = textArea.top; y < textArea.bottom; ++y) {
+                for (int x = textArea.left; x < textArea.right; ++x) {
+                    if (afresh.At(x, y) == under.At(x, y))
+                        continue;
+                    ++inkCount;
+                    ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
+                           std::max<LONG>(ink.bottom, y + 1)};
+                }
+            }
+            char text[256] = "";
+            SendMessageA(hCombo, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+            const COLORREF ground = MostCommon(under, textArea);
+            const Pixels expected = ItemTextPicture(text, ground);
+            const RECT all40 = {0, 0, expected.Width(), expected.Height()};
+            const RECT expectedInk = InkBounds(expected, all40, ground);
+            const int expectedCount = expected.Width() * expected.Height() - CountOf(expected, all40, ground);
+            ASSERT_GT(expectedCount, 0);
+            EXPECT_EQ(expectedInk.right - expectedInk.left, ink.right - ink.left) << "the text \"" << text << "\"";
+            EXPECT_EQ(expectedInk.bottom - expectedInk.top, ink.bottom - ink.top) << "the text \"" << text << "\"";
+            EXPECT_NEAR(expectedCount, inkCount, expectedCount / 10) << "the text \"" << text << "\" not drawn once";
         }
     }
 }
