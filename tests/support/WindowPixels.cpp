@@ -63,6 +63,16 @@ int Pixels::CountInRow(int y, COLORREF colour) const
     return count;
 }
 
+int Pixels::CountIn(const RECT& rect, COLORREF colour) const
+{
+    int count = 0;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x)
+            count += At(x, y) == colour;
+    }
+    return count;
+}
+
 bool Pixels::RowHasOtherThan(int y, COLORREF background) const
 {
     for (int x = 0; x < m_width; ++x) {

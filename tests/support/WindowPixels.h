@@ -25,6 +25,8 @@ public:
     COLORREF At(int x, int y) const;
     // How many pixels of row y have the colour.
     int CountInRow(int y, COLORREF colour) const;
+    // How many pixels of the rectangle have the colour.
+    int CountIn(const RECT& rect, COLORREF colour) const;
     // Whether any pixel of row y differs from `background`.
     bool RowHasOtherThan(int y, COLORREF background) const;
 

@@ -69,16 +69,6 @@ int BitmapWidth(UINT nID)
     return info.bmWidth;
 }
 
-int CountInRect(const Pixels& pixels, const RECT& rect, COLORREF colour)
-{
-    int count = 0;
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        for (int x = rect.left; x < rect.right; ++x)
-            count += pixels.At(x, y) == colour;
-    }
-    return count;
-}
-
 // The hidden third combo box of the main dialog, shown with three items and dropped down: it
 // carries colours of its own (normal 0x9A8A73, selected 0xAE8A73, white text).
 class SpareCombo : public ::testing::Test
@@ -137,7 +127,7 @@ TEST_F(SpareCombo, TheListsOwnPaintingDrawsItsRowsOverItsFill)
         const RECT item = ItemRect(m_hList, i);
         SCOPED_TRACE("item " + std::to_string(i));
         EXPECT_EQ(expected[i], RowColour(pixels, item));
-        EXPECT_GT(CountInRect(pixels, item, kWhite), 0) << "white text";
+        EXPECT_GT(pixels.CountIn(item, kWhite), 0) << "white text";
     }
     ExpectBorderStrips(pixels, m_hList);
 }
@@ -176,7 +166,7 @@ TEST_F(SpareCombo, TheFacePaintingRepaintsTheWholeListInTheNormalColours)
         const RECT item = ItemRect(m_hList, i);
         SCOPED_TRACE("item " + std::to_string(i));
         EXPECT_EQ(kSpareNormal, RowColour(pixels, item)) << "the face painting knows no selection";
-        EXPECT_GT(CountInRect(pixels, item, kWhite), 0) << "white text";
+        EXPECT_GT(pixels.CountIn(item, kWhite), 0) << "white text";
     }
     ExpectBorderStrips(pixels, m_hList);
     // The shared indent is where the painting put the item texts: past the face's first picture.

@@ -131,16 +131,6 @@ bool SamePixels(const Pixels& a, const RECT& ra, const Pixels& b, const RECT& rb
     return true;
 }
 
-int CountOf(const Pixels& pixels, const RECT& area, COLORREF colour)
-{
-    int count = 0;
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x)
-            count += pixels.At(x, y) == colour;
-    }
-    return count;
-}
-
 // The colour most pixels of the area have.
 COLORREF MostCommon(const Pixels& pixels, const RECT& area)
 {
@@ -235,12 +225,12 @@ void ExpectRowsDrawn(const Pixels& pixels, HWND hList)
     for (const Row& row : rows) {
         SCOPED_TRACE("row " + std::to_string(row.index));
         const RECT inside = InsideStrips(row.rect, client);
-        EXPECT_EQ(0, CountOf(pixels, row.rect, kListFill)) << "the list's plain fill on a row";
+        EXPECT_EQ(0, pixels.CountIn(row.rect, kListFill)) << "the list's plain fill on a row";
         EXPECT_EQ(kItemBackground, MostCommon(pixels, inside));
-        EXPECT_GT(CountOf(pixels, inside, kItemText), 10) << "no text on the row";
+        EXPECT_GT(pixels.CountIn(inside, kItemText), 10) << "no text on the row";
         for (const char* strip :
              {"COMBO_BORDER_LEFT", "COMBO_BORDER_RIGHT", "COMBO_BORDER_TOP", "COMBO_BORDER_BOTTOM"})
-            EXPECT_EQ(0, CountOf(pixels, inside, FindSkinProbe(strip)->colour)) << strip << " across the row";
+            EXPECT_EQ(0, pixels.CountIn(inside, FindSkinProbe(strip)->colour)) << strip << " across the row";
         const int midY = (row.rect.top + row.rect.bottom) / 2;
         EXPECT_EQ(FindSkinProbe("COMBO_BORDER_LEFT")->colour, pixels.At(0, midY)) << "left strip";
         EXPECT_EQ(FindSkinProbe("COMBO_BORDER_RIGHT")->colour, pixels.At(client.right - 1, midY)) << "right strip";
@@ -376,7 +366,7 @@ TEST_F(ProgramSelectors, AFacePickedByTheMouseLooksAsWhenPaintedAfresh)
             const Pixels afresh = Shot(hCombo, name + "-afresh");
             const RECT all = {0, 0, afresh.Width(), afresh.Height()};
             EXPECT_NE(CLR_INVALID, afresh.At(0, 0));
-            EXPECT_LT(CountOf(afresh, all, MostCommon(afresh, all)), afresh.Width() * afresh.Height())
+            EXPECT_LT(afresh.CountIn(all, MostCommon(afresh, all)), afresh.Width() * afresh.Height())
                 << "a face of one colour";
             EXPECT_TRUE(SamePixels(picked, all, afresh, all))
                 << "the face after the pick differs from its fresh paint";
@@ -402,7 +392,7 @@ TEST_F(ProgramSelectors, AFacePickedByTheMouseLooksAsWhenPaintedAfresh)
             const Pixels expected = ItemTextPicture(text, ground);
             const RECT all40 = {0, 0, expected.Width(), expected.Height()};
             const RECT expectedInk = InkBounds(expected, all40, ground);
-            const int expectedCount = expected.Width() * expected.Height() - CountOf(expected, all40, ground);
+            const int expectedCount = expected.Width() * expected.Height() - expected.CountIn(all40, ground);
             ASSERT_GT(expectedCount, 0);
             EXPECT_EQ(expectedInk.right - expectedInk.left, ink.right - ink.left) << "the text \"" << text << "\"";
             EXPECT_EQ(expectedInk.bottom - expectedInk.top, ink.bottom - ink.top) << "the text \"" << text << "\"";
